@@ -1,0 +1,26 @@
+#include "cli.h"
+
+namespace cli {
+void PrintUsage(std::FILE* to) {
+    std::fputs(
+        "usage:\n"
+        "  quantara-cli eval [--decimal-separator C] [--] EXPR\n"
+        "  quantara-cli format [--decimal-separator C] [--thousands-separator C] [--] VIEWTYPE DECIMALS VALUE\n"
+        "      VIEWTYPE: 1 auto, 2 scientific, 3 fixed, 4 thousands, g factor text\n"
+        "  quantara-cli fraction [--mixed] [--] VALUE\n"
+        "  quantara-cli list [CATEGORY]\n"
+        "  quantara-cli convert [OPTIONS] [--] CATEGORY VALUE FROM TO\n"
+        "  quantara-cli convert --all [OPTIONS] [--] CATEGORY VALUE FROM\n"
+        "      OPTIONS: --format auto|scientific|fixed|thousands  --decimals N\n"
+        "               --decimal-separator C  --thousands-separator C\n"
+        "               --pressure-in absolute|gauge  --pressure-out absolute|gauge\n"
+        "      In \"Fractions\" FROM is not used: write -.\n"
+        "  quantara-cli dump [--factors] FILE      (FILE - for standard output)\n",
+        to);
+}
+
+int Usage() {
+    PrintUsage(stderr);
+    return 2;
+}
+} // namespace cli

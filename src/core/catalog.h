@@ -1,0 +1,116 @@
+#pragma once
+// The category and unit tables. Positions are 1-based; failed lookups return -1.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "extended.h"
+#include "names.h"
+
+// The per-category conversion memory.
+struct TRecent {
+    std::string txt1; // last input text
+    std::string lst1; // last selected input unit, empty when none
+    std::string lst2; // last selected output unit, empty when none
+};
+
+// A category's conversion function; returns false when it reports an error.
+using TConvertFunc = bool (*)(int32_t ActiveCat, const std::string& InTxt, int32_t InLIdx, int32_t OutLIdx,
+                              Extended InConv, Extended OutConv, int32_t InIdx, int32_t OutIdx,
+                              std::string& ResultText);
+
+struct TUnitRec {
+    TString50 name;
+    TString50 abbrev;
+    Extended factor = 0; // units of this kind in one base unit, or a unit code
+    int32_t order = 0;   // insertion position; sorting by it restores the built-in order
+    TString50 based;     // custom unit: the unit it was defined from
+    bool custom = false;
+};
+
+// A refused table operation; what() is the message for the user.
+class ECatalogError : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+bool LinearConvert(int32_t ActiveCat, const std::string& InTxt, int32_t InLIdx, int32_t OutLIdx, Extended InConv,
+                   Extended OutConv, int32_t InIdx, int32_t OutIdx, std::string& ResultText);
+
+class TUnits {
+public:
+    static constexpr int32_t MaxUnits = 256;
+
+    TString50 name;
+    std::vector<std::string> allunits; // names in the current order; entry i-1 is position i
+    TRecent recent;
+    int32_t count = 0;
+    int32_t index = 0; // own position in Categories
+    bool readonly = false;
+    bool custom = false;
+    TConvertFunc convfunc = LinearConvert;
+    bool special = false;
+
+    TUnits() = default;
+    TUnits(const TUnits&) = delete;
+    TUnits& operator=(const TUnits&) = delete;
+
+    // The unit at position i (1 to count).
+    TUnitRec& Unit(int32_t i) { return *data_[static_cast<std::size_t>(i - 1)]; }
+    const TUnitRec& Unit(int32_t i) const { return *data_[static_cast<std::size_t>(i - 1)]; }
+
+    int32_t Add(std::string_view n, std::string_view a, Extended v);
+    void Remove(int32_t i);
+    int32_t GetUnitPos(std::string_view n) const;
+    int32_t GetBaseUnitPos() const;
+    void SortMe(bool b);
+    void Refresh();
+
+private:
+    std::vector<std::unique_ptr<TUnitRec>> data_; // positions 1..count
+};
+
+class TCategories {
+public:
+    static constexpr int32_t MaxCategories = 128;
+
+    std::vector<std::string> allcats; // names in position order
+    int32_t count = 0;
+    int32_t activecat = 0;
+    bool sorted = false;
+    bool dirty = false;
+
+    TCategories() = default;
+    TCategories(const TCategories&) = delete;
+    TCategories& operator=(const TCategories&) = delete;
+
+    // The category at position i (1 to count).
+    TUnits& Category(int32_t i) { return *category_[static_cast<std::size_t>(i - 1)]; }
+    const TUnits& Category(int32_t i) const { return *category_[static_cast<std::size_t>(i - 1)]; }
+
+    int32_t Add(std::string_view n);
+    void Remove(int32_t i);
+    int32_t GetCatPos(std::string_view n) const;
+    void Sort(bool b);
+    void SortCats();
+    void ClearDataVars();
+    void Refresh();
+    void DoConversion();
+    // Asks the window for a file and writes the catalogue dump to it.
+    void Dump(bool factors);
+
+private:
+    std::vector<std::unique_ptr<TUnits>> category_; // positions 1..count
+};
+
+extern TCategories* Categories;
+extern bool Refreshing;
+extern int32_t PressureCat;
+extern int32_t NumbersCat;
+extern int32_t FractionsCat;
+
+// One conversion of the category at position c (the engine's worker).
+bool ConvertOne(int32_t c, const std::string& text, int32_t in, int32_t out, std::string& result);

@@ -1,0 +1,25 @@
+#pragma once
+// Names of categories and units: UTF-8 text of at most 50 characters,
+// compared with only the ASCII letters folded.
+#include <string>
+#include <string_view>
+
+
+// Names are held as UTF-8; the limit is 50 characters (code points), not bytes.
+using TString50 = std::string;
+inline constexpr int NameLimit = 50;
+
+// Returns the first 50 characters of s (invalid UTF-8 bytes count as one character each).
+TString50 ToString50(std::string_view s);
+
+// Returns true when a and b are equal after turning a-z into A-Z; no other character is folded.
+bool SameName(std::string_view a, std::string_view b);
+
+// Returns s with the ASCII letters a-z turned into A-Z.
+std::string AsciiUpper(std::string_view s);
+
+// Returns the UTF-16 code units of s (invalid bytes become U+FFFD).
+std::u16string ToUtf16(std::string_view s);
+
+// Returns the number of characters (code points) in s.
+std::size_t Utf8Length(std::string_view s);

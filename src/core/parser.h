@@ -1,0 +1,24 @@
+#pragma once
+// The expression evaluator of the input field.
+#include <string>
+#include <string_view>
+
+#include "extended.h"
+
+class TParser {
+public:
+    explicit TParser(std::string decimalSeparator = ".") : decimal_(std::move(decimalSeparator)) {}
+
+    // Evaluates text. Returns false, leaving value unchanged, when the text is not a
+    // valid expression or its value is not finite. Never throws.
+    bool Evaluate(std::string_view text, Extended& value) const noexcept;
+
+    const std::string& DecimalSeparator() const { return decimal_; }
+    void SetDecimalSeparator(std::string s) { decimal_ = std::move(s); }
+
+private:
+    std::string decimal_;
+};
+
+// Evaluates text with the program's decimal separator (NumberSeparators.decimal).
+bool EvaluateExpression(std::string_view text, Extended& value) noexcept;

@@ -1,0 +1,3 @@
+#include "view.h"
+
+TMainView* MainView = nullptr;
