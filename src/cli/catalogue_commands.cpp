@@ -1,6 +1,346 @@
+// The catalogue commands: list, convert and dump. A conversion runs through the same path
+// as the window: the catalogue built in built-in order, a view holding the input text and
+// the selected list indexes, and TCategories::DoConversion writing the output text.
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "catalog.h"
+#include "catalogue.h"
 #include "cli.h"
+#include "config.h"
+#include "dump.h"
+#include "memoryview.h"
+#include "names.h"
+#include "numbers.h"
+
 namespace cli {
-int List(const std::vector<std::string>&) { return Usage(); }
-int Convert(const std::vector<std::string>&) { return Usage(); }
-int Dump(const std::vector<std::string>&) { return Usage(); }
+namespace {
+
+// The input field of the window holds no more than this.
+constexpr std::size_t MaxInputChars = 1024;
+
+void PrintLine(const std::string& s) {
+    std::fwrite(s.data(), 1, s.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+void Error(const std::string& message) { std::fprintf(stderr, "quantara-cli: %s\n", message.c_str()); }
+
+int UsageError(const std::string& message) {
+    Error(message);
+    return Usage();
+}
+
+std::string Quoted(std::string_view s) {
+    std::string r;
+    r.reserve(s.size() + 2);
+    r += '"';
+    r += s;
+    r += '"';
+    return r;
+}
+
+// The settings, the window stand-in and the catalogue as the window has them right after its
+// creation handler, except that units and categories stay in built-in order. Ends the
+// globals' lifetime with its own.
+class TSession {
+public:
+    TSession() {
+        // The window builds the catalogue while its settings record is still blank.
+        MainView = &view;
+        Config = &config;
+        BuildCatalogue();
+        config.Init();
+        config.SortUnits = false;
+        config.SortCats = false;
+        config.AllResults = false;
+    }
+    ~TSession() {
+        delete Categories;
+        Categories = nullptr;
+        if (MainView == &view) MainView = nullptr;
+        if (Config == &config) Config = nullptr;
+    }
+    TSession(const TSession&) = delete;
+    TSession& operator=(const TSession&) = delete;
+
+    TMemoryView view;
+    TConfig config;
+};
+
+std::size_t EditDistance(const std::u16string& a, const std::u16string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// Up to three names close to what was typed: names that start with it first, then the
+// names within a few edits of it, nearest first.
+std::vector<std::string> CloseNames(std::string_view typed, const std::vector<std::string>& names) {
+    const std::u16string key = ToUtf16(AsciiUpper(typed));
+    const std::size_t tolerance = std::max<std::size_t>(2, key.size() / 3);
+    struct Candidate {
+        bool prefix;
+        std::size_t distance;
+        std::size_t position;
+    };
+    std::vector<Candidate> found;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::u16string name = ToUtf16(AsciiUpper(names[i]));
+        const bool prefix = !key.empty() && name.compare(0, key.size(), key) == 0;
+        const std::size_t distance = EditDistance(key, name);
+        if (prefix || distance <= tolerance) found.push_back({prefix, distance, i});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.prefix != b.prefix) return a.prefix;
+        return a.distance < b.distance;
+    });
+    std::vector<std::string> result;
+    for (std::size_t i = 0; i < found.size() && i < 3; ++i) result.push_back(names[found[i].position]);
+    return result;
+}
+
+std::string Suggestion(std::string_view typed, const std::vector<std::string>& names) {
+    const std::vector<std::string> close = CloseNames(typed, names);
+    if (close.empty()) return "";
+    std::string s = "; did you mean ";
+    for (std::size_t i = 0; i < close.size(); ++i) {
+        if (i > 0) s += i + 1 == close.size() ? " or " : ", ";
+        s += Quoted(close[i]);
+    }
+    return s + "?";
+}
+
+// The category's position, or -1 after telling the user what is wrong.
+int32_t FindCategory(const std::string& name) {
+    const int32_t pos = Categories->GetCatPos(name);
+    if (pos < 0)
+        Error("unknown category " + Quoted(name) + Suggestion(name, Categories->allcats) +
+              " (quantara-cli list shows them all)");
+    return pos;
+}
+
+int32_t FindUnit(const TUnits& cat, const std::string& name) {
+    const int32_t pos = cat.GetUnitPos(name);
+    if (pos < 0)
+        Error("unknown unit " + Quoted(name) + " in category " + Quoted(cat.name) +
+              Suggestion(name, cat.allunits) + " (quantara-cli list " + Quoted(cat.name) + " shows them all)");
+    return pos;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A word that starts with "-" but is a value, not an option: -5, -.5 (or the decimal
+// separator in use) and the lone "-" that stands for no unit.
+bool LooksLikeValue(const std::string& arg, const std::string& decimal) {
+    if (arg == "-") return true;
+    if (arg.size() < 2 || arg[0] != '-') return false;
+    return IsDigit(arg[1]) || arg[1] == '.' || (!decimal.empty() && arg.compare(1, decimal.size(), decimal) == 0);
+}
+
+struct TConvertOptions {
+    bool all = false;
+    int viewType = 1;
+    int decimals = 4;
+    TNumberSeparators separators;
+    int pressureIn = 0;
+    int pressureOut = 0;
+    std::vector<std::string> positional;
+};
+
+std::optional<int> PressureKind(const std::string& s) {
+    if (s == "absolute") return 0;
+    if (s == "gauge") return 1;
+    return std::nullopt;
+}
+
+std::optional<int> ViewTypeOf(const std::string& s) {
+    static const char* const names[] = {"auto", "scientific", "fixed", "thousands"};
+    for (int i = 0; i < 4; ++i)
+        if (s == names[i] || s == std::to_string(i + 1)) return i + 1;
+    return std::nullopt;
+}
+
+// Reads the options and the positional words. Returns the exit code of a usage error, or 0.
+int ParseConvertOptions(const std::vector<std::string>& args, TConvertOptions& o) {
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (optionsEnded || arg.empty() || arg[0] != '-' || LooksLikeValue(arg, o.separators.decimal)) {
+            o.positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--all") {
+            o.all = true;
+            continue;
+        }
+        std::string name = arg, value;
+        bool hasValue = false;
+        if (const auto eq = arg.find('='); eq != std::string::npos) {
+            name = arg.substr(0, eq);
+            value = arg.substr(eq + 1);
+            hasValue = true;
+        }
+        static const char* const valued[] = {"--format", "--decimals", "--decimal-separator", "--thousands-separator",
+                                             "--pressure-in", "--pressure-out"};
+        if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
+            return UsageError("unknown option " + arg);
+        if (!hasValue) {
+            if (i + 1 >= args.size()) return UsageError("option " + name + " needs a value");
+            value = args[++i];
+        }
+        if (name == "--format") {
+            const auto v = ViewTypeOf(value);
+            if (!v) return UsageError("--format takes auto, scientific, fixed or thousands, not " + Quoted(value));
+            o.viewType = *v;
+        } else if (name == "--decimals") {
+            if (value.size() != 1 || !IsDigit(value[0]))
+                return UsageError("--decimals takes a number from 0 to 9, not " + Quoted(value));
+            o.decimals = value[0] - '0';
+        } else if (name == "--decimal-separator" || name == "--thousands-separator") {
+            if (Utf8Length(value) != 1 || IsDigit(value[0]))
+                return UsageError(name + " takes one character that is not a digit, not " + Quoted(value));
+            (name == "--decimal-separator" ? o.separators.decimal : o.separators.thousands) = value;
+        } else {
+            const auto v = PressureKind(value);
+            if (!v) return UsageError(name + " takes absolute or gauge, not " + Quoted(value));
+            (name == "--pressure-in" ? o.pressureIn : o.pressureOut) = *v;
+        }
+    }
+    if (o.separators.decimal == o.separators.thousands)
+        return UsageError("the decimal and thousands separators must differ");
+    return 0;
+}
+
+} // namespace
+
+int List(const std::vector<std::string>& args) {
+    std::vector<std::string> words;
+    for (const std::string& a : args)
+        if (a != "--") words.push_back(a);
+    if (words.size() > 1) return UsageError("list takes at most one category");
+    TSession session;
+    if (words.empty()) {
+        for (const std::string& name : Categories->allcats) PrintLine(name);
+        return 0;
+    }
+    const int32_t pos = FindCategory(words[0]);
+    if (pos < 0) return 2;
+    for (const std::string& name : Categories->Category(pos).allunits) PrintLine(name);
+    return 0;
+}
+
+int Convert(const std::vector<std::string>& args) {
+    TConvertOptions o;
+    if (const int rc = ParseConvertOptions(args, o)) return rc;
+    const std::size_t wanted = o.all ? 3 : 4;
+    if (o.positional.size() != wanted)
+        return UsageError(o.all ? "convert --all takes CATEGORY VALUE FROM" : "convert takes CATEGORY VALUE FROM TO");
+    const std::string& value = o.positional[1];
+    if (Utf8Length(value) > MaxInputChars)
+        return UsageError("VALUE is longer than the " + std::to_string(MaxInputChars) + " characters of the input field");
+
+    TSession session;
+    TConfig& config = session.config;
+    config.ViewType = o.viewType;
+    config.Decimals = o.decimals;
+    config.AllResults = o.all;
+    NumberSeparators = o.separators;
+
+    const int32_t cat = FindCategory(o.positional[0]);
+    if (cat < 0) return 2;
+    const TUnits& units = Categories->Category(cat);
+
+    // In "Fractions" the window hides the input list: nothing is selected there.
+    int in = -1;
+    const std::string& from = o.positional[2];
+    if (cat == FractionsCat && from == "-") {
+        in = -1;
+    } else if (from == "-") {
+        return UsageError("FROM must name a unit of " + Quoted(units.name) + "; only \"Fractions\" takes -");
+    } else {
+        const int32_t p = FindUnit(units, from);
+        if (p < 0) return 2;
+        in = cat == FractionsCat ? -1 : p - 1;
+    }
+    int out = 0;
+    if (!o.all) {
+        const int32_t p = FindUnit(units, o.positional[3]);
+        if (p < 0) return 2;
+        out = p - 1;
+    }
+
+    TMemoryView& view = session.view;
+    view.input = value;
+    view.inIndex = in;
+    view.outIndex = out;
+    view.pressureIn = o.pressureIn;
+    view.pressureOut = o.pressureOut;
+    Categories->activecat = cat;
+    Categories->DoConversion();
+
+    // DoConversion drops the function's verdict; asking ConvertOne again with the same
+    // arguments gets it without a second engine path.
+    std::string again;
+    if (!o.all) {
+        PrintLine(view.output);
+        return ConvertOne(cat, value, in, out, again) ? 0 : 1;
+    }
+    bool anySucceeded = units.count == 0;
+    for (int32_t i = 0; i < units.count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        PrintLine(units.allunits[at] + "\t" + (at < view.values.size() ? view.values[at] : std::string()));
+        if (ConvertOne(cat, value, in, i, again)) anySucceeded = true;
+    }
+    return anySucceeded ? 0 : 1;
+}
+
+int Dump(const std::vector<std::string>& args) {
+    bool factors = false;
+    bool optionsEnded = false;
+    std::vector<std::string> files;
+    for (const std::string& a : args) {
+        if (!optionsEnded && a == "--") optionsEnded = true;
+        else if (!optionsEnded && a == "--factors") factors = true;
+        else if (!optionsEnded && a.size() > 1 && a[0] == '-') return UsageError("unknown option " + a);
+        else files.push_back(a);
+    }
+    if (files.size() != 1) return UsageError("dump takes one FILE (- for standard output)");
+
+    TSession session;
+    try {
+        if (files[0] == "-") {
+            std::cout.exceptions(std::ios::badbit | std::ios::failbit);
+            WriteDump(*Categories, factors, std::cout);
+            std::cout.flush();
+        } else {
+            WriteDumpFile(*Categories, factors, files[0]);
+        }
+    } catch (const std::exception& e) {
+        Error(std::string("cannot write the dump: ") + e.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace cli

@@ -15,7 +15,10 @@ void PrintUsage(std::FILE* to) {
         "               --decimal-separator C  --thousands-separator C\n"
         "               --pressure-in absolute|gauge  --pressure-out absolute|gauge\n"
         "      In \"Fractions\" FROM is not used: write -.\n"
-        "  quantara-cli dump [--factors] FILE      (FILE - for standard output)\n",
+        "      A VALUE such as -5 or -.5 needs no --; -- ends the options for any other.\n"
+        "  quantara-cli dump [--factors] FILE      (FILE - for standard output)\n"
+        "exit status: 0 done; 1 the conversion reported an error (its text is printed;\n"
+        "  with --all: every unit reported one); 2 wrong usage or an unknown name\n",
         to);
 }
 
