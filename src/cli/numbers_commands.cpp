@@ -1,6 +1,176 @@
+// eval, format and fraction: the number services of the core on the command line.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "cli.h"
+#include "numbers.h"
+#include "parser.h"
+
 namespace cli {
-int Eval(const std::vector<std::string>&) { return Usage(); }
-int Format(const std::vector<std::string>&) { return Usage(); }
-int Fraction(const std::vector<std::string>&) { return Usage(); }
+namespace {
+
+struct Parsed {
+    std::vector<std::string> values;
+    std::optional<std::string> decimal;
+    std::optional<std::string> thousands;
+    bool mixed = false;
+};
+
+// Which options a command takes.
+struct Accepts {
+    bool decimal = false;
+    bool thousands = false;
+    bool mixed = false;
+};
+
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A negative number or an expression such as -5+2 is a value, not an option.
+bool LooksLikeValue(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-' && (IsAsciiDigit(arg[1]) || arg[1] == '.');
+}
+
+// Length of the one well-formed UTF-8 character that makes up s, or 0.
+std::size_t SingleCharacter(std::string_view s) {
+    if (s.empty()) return 0;
+    const auto b0 = static_cast<unsigned char>(s[0]);
+    std::size_t len;
+    uint32_t cp;
+    if (b0 < 0x80) { len = 1; cp = b0; }
+    else if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; }
+    else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; }
+    else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; }
+    else return 0;
+    if (s.size() != len) return 0;
+    for (std::size_t i = 1; i < len; ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if ((b & 0xC0) != 0x80) return 0;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    static const uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return 0;
+    return len;
+}
+
+bool ValidThousands(const std::string& s) {
+    return SingleCharacter(s) != 0 && !IsAsciiDigit(s[0]);
+}
+
+// The decimal separator is also read by the evaluator, so it must not look like any other
+// part of an expression.
+bool ValidDecimal(const std::string& s) {
+    if (SingleCharacter(s) == 0) return false;
+    if (s.size() > 1) return true;
+    const char c = s[0];
+    if (IsAsciiDigit(c) || c == ' ' || c == '\t') return false;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return false;
+    return std::string_view("+-*/^()").find(c) == std::string_view::npos;
+}
+
+bool ParseArgs(const std::vector<std::string>& args, Accepts accepts, Parsed& out) {
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (optionsEnded || a.empty() || a[0] != '-' || a == "-" || LooksLikeValue(a)) {
+            out.values.push_back(a);
+        } else if (a == "--") {
+            optionsEnded = true;
+        } else if (a == "--decimal-separator" && accepts.decimal) {
+            if (++i >= args.size() || out.decimal || !ValidDecimal(args[i])) return false;
+            out.decimal = args[i];
+        } else if (a == "--thousands-separator" && accepts.thousands) {
+            if (++i >= args.size() || out.thousands || !ValidThousands(args[i])) return false;
+            out.thousands = args[i];
+        } else if (a == "--mixed" && accepts.mixed) {
+            out.mixed = true;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrintLine(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+// A decimal literal written with a full stop, whatever separators the output uses.
+bool ReadValue(const std::string& text, Extended& v) {
+    try {
+        v = TextToFactor(text, ".");
+        return true;
+    } catch (const ENumberError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+int Eval(const std::vector<std::string>& args) {
+    Parsed p;
+    if (!ParseArgs(args, {.decimal = true}, p) || p.values.size() != 1) return Usage();
+    const TParser parser(p.decimal.value_or("."));
+    Extended v = 0;
+    if (!parser.Evaluate(p.values[0], v)) {
+        PrintLine("invalid or incomplete expression");
+        return 1;
+    }
+    PrintLine(FormatGeneral(v, "."));
+    return 0;
+}
+
+int Format(const std::vector<std::string>& args) {
+    Parsed p;
+    if (!ParseArgs(args, {.decimal = true, .thousands = true}, p) || p.values.size() != 3)
+        return Usage();
+    TNumberSeparators seps;
+    if (p.decimal) seps.decimal = *p.decimal;
+    if (p.thousands) seps.thousands = *p.thousands;
+    if (seps.decimal == seps.thousands) return Usage();
+
+    const std::string& view = p.values[0];
+    const std::string& decimals = p.values[1];
+    if (view != "g" && view != "G" && !(view.size() == 1 && view[0] >= '1' && view[0] <= '4'))
+        return Usage();
+    if (decimals.size() != 1 || !IsAsciiDigit(decimals[0])) return Usage();
+    Extended v;
+    if (!ReadValue(p.values[2], v)) return Usage();
+
+    if (view == "g" || view == "G")
+        PrintLine(FactorToText(v, seps.decimal));
+    else
+        PrintLine(FormatValue(v, view[0] - '0', decimals[0] - '0', seps));
+    return 0;
+}
+
+int Fraction(const std::vector<std::string>& args) {
+    Parsed p;
+    if (!ParseArgs(args, {.mixed = true}, p) || p.values.size() != 1) return Usage();
+    Extended v;
+    if (!ReadValue(p.values[0], v)) return Usage();
+
+    if (v == std::trunc(v)) {
+        if (!(v >= -9223372036854775808.0L && v < 9223372036854775808.0L)) {
+            PrintLine("result too large");
+            return 1;
+        }
+        PrintLine(std::to_string(static_cast<long long>(v)));
+        return 0;
+    }
+    try {
+        PrintLine(FractionText(p.mixed, v));
+        return 0;
+    } catch (const EDecimalTooPrecise&) {
+        PrintLine("decimal too precise");
+        return 1;
+    }
+}
+
 } // namespace cli
