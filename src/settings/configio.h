@@ -22,8 +22,10 @@ struct TSettingsTarget {
 // holds nothing yet) and applies it. Shows the window at the end.
 void LoadSettings(TSettingsStore& store, TSettingsTarget& target);
 
-// Writes everything to store, then deletes the legacy files.
-void SaveSettings(TSettingsStore& store, TSettingsTarget& target);
+// Writes everything to store and makes it durable, then deletes the legacy files. False when
+// the store could not be written; then the legacy files stay, and the store keeps what it
+// held before this save.
+bool SaveSettings(TSettingsStore& store, TSettingsTarget& target);
 
 // The two places a legacy settings file is looked for, beside the program file.
 std::vector<std::string> LegacySettingsFiles(const std::string& programPath);

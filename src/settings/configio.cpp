@@ -1,0 +1,370 @@
+#include "configio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "catalog.h"
+#include "legacyini.h"
+#include "names.h"
+#include "numbers.h"
+#include "store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const MainSection = "Quantara";
+const char* const CategoriesKey = "Categories";
+// Retries of a stored custom name that clashes: name + " - User 1" ... " - User 9".
+constexpr int SuffixRetries = 9;
+// A stored count can be damaged; no table holds more entries than this, so reading further
+// would only stall the start.
+constexpr int32_t MaxStoredEntries = 4096;
+
+std::string Nnn(int32_t i) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.3d", i);
+    return buf;
+}
+
+std::string UserSuffix(int k) { return " - User " + std::to_string(k); }
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path, ec) && !fs::is_directory(path, ec);
+}
+
+// The reads of the load, from the store (under a key) or from the legacy file (in a section).
+class TSource {
+public:
+    TSource(const TSettingsStore& store, const TLegacyIni* ini) : store_(store), ini_(ini) {}
+
+    bool Legacy() const { return ini_ != nullptr; }
+    void At(std::string key, std::string section) {
+        key_ = std::move(key);
+        section_ = std::move(section);
+    }
+    int32_t Integer(const std::string& name, int32_t def) const {
+        return ini_ ? ini_->ReadInteger(section_, name, def) : store_.ReadInteger(key_, name, def);
+    }
+    bool Bool(const std::string& name, bool def) const {
+        return ini_ ? ini_->ReadBool(section_, name, def) : store_.ReadBool(key_, name, def);
+    }
+    std::string String(const std::string& name, const std::string& def) const {
+        return ini_ ? ini_->ReadString(section_, name, def) : store_.ReadString(key_, name, def);
+    }
+
+private:
+    const TSettingsStore& store_;
+    const TLegacyIni* ini_;
+    std::string key_;
+    std::string section_;
+};
+
+int64_t ColorFromStored(int32_t v) { return static_cast<int64_t>(static_cast<uint32_t>(v)); }
+int32_t ColorToStored(int64_t c) { return static_cast<int32_t>(static_cast<uint32_t>(c)); }
+
+TFontSpec ReadFont(const TSource& src, const std::string& prefix, TFontSpec font, const TFontSpec& def) {
+    const std::string face = src.String(prefix + "Name", def.name);
+    if (!face.empty()) font.name = face;
+    font.size = src.Integer(prefix + "Size", def.size);
+    font.color = ColorFromStored(src.Integer(prefix + "Color", ColorToStored(def.color)));
+    const int32_t charset = src.Integer(prefix + "Charset", def.charset);
+    if (charset < 0 || charset > 255) throw std::out_of_range("character set out of range");
+    font.charset = charset;
+    font.bold = src.Bool(prefix + "Bold", def.bold);
+    font.italic = src.Bool(prefix + "Italic", def.italic);
+    return font;
+}
+
+void WriteFont(TSettingsStore& store, const std::string& prefix, const TFontSpec& f) {
+    store.WriteString("", prefix + "Name", f.name);
+    store.WriteInteger("", prefix + "Size", f.size);
+    store.WriteInteger("", prefix + "Color", ColorToStored(f.color));
+    store.WriteInteger("", prefix + "Charset", f.charset);
+    store.WriteBool("", prefix + "Bold", f.bold);
+    store.WriteBool("", prefix + "Italic", f.italic);
+}
+
+void LoadCustomCategories(TSource& src) {
+    src.At(KeyPath({CategoriesKey, "Custom"}), "CustomCategories");
+    const int32_t n = std::min(src.Integer("Count", 0), MaxStoredEntries);
+    for (int32_t i = 1; i <= n && Categories->count < TCategories::MaxCategories; ++i) {
+        const std::string name = src.String(src.Legacy() ? "Custom" + Nnn(i) : Nnn(i), "");
+        if (name.empty()) continue;
+        const TString50 base = ToString50(name);
+        for (int k = 0; k <= SuffixRetries; ++k) {
+            try {
+                const int32_t pos = Categories->Add(k == 0 ? base : base + UserSuffix(k));
+                Categories->Category(pos).custom = true;
+                break;
+            } catch (const std::exception&) {
+            }
+        }
+    }
+}
+
+void LoadTabOrder(TSource& src, TMainView& view) {
+    src.At(KeyPath({CategoriesKey, "Order"}), "IndexTabs");
+    const int tabs = view.TabCount();
+    for (int i = 1; i <= tabs; ++i) {
+        const std::string name = src.String(Nnn(i), "");
+        int m = -1;
+        for (int t = 0; t < view.TabCount(); ++t)
+            if (view.CompareText(view.TabText(t), name) == 0) {
+                m = t;
+                break;
+            }
+        if (m < 0 || m == i - 1) continue;
+        std::vector<std::string> texts;
+        for (int t = 0; t < view.TabCount(); ++t) texts.push_back(view.TabText(t));
+        std::swap(texts[static_cast<std::size_t>(m)], texts[static_cast<std::size_t>(i - 1)]);
+        view.SetTabTexts(texts);
+    }
+}
+
+void LoadWindow(const TSource& src, TSettingsWindow& window, bool maximized) {
+    if (maximized) {
+        window.SetMaximized();
+        return;
+    }
+    const TWindowRect screen = window.PrimaryScreen();
+    const auto part = [](double f, int size) { return static_cast<int>(std::trunc(f * size)); };
+    TWindowRect r = window.Bounds();
+    r.top = src.Integer("FormTop", screen.top + part(0.04, screen.height));
+    window.SetBounds(r);
+    r = window.Bounds();
+    r.left = src.Integer("FormLeft", screen.left + part(0.04, screen.width));
+    window.SetBounds(r);
+    r = window.Bounds();
+    r.height = src.Integer("FormHeight", part(0.8, screen.height));
+    window.SetBounds(r);
+    r = window.Bounds();
+    r.width = src.Integer("FormWidth", part(0.8, screen.width));
+    window.SetBounds(r);
+
+    r = window.Bounds();
+    const TWindowRect m = window.MonitorOf(r);
+    // 64-bit sums: stored positions are any 32-bit values.
+    if (int64_t{r.left} + r.width > int64_t{m.left} + m.width) r.left = static_cast<int>(int64_t{m.left} + m.width - r.width);
+    if (r.left < m.left) r.left = m.left;
+    if (int64_t{r.top} + r.height > int64_t{m.top} + m.height) r.top = static_cast<int>(int64_t{m.top} + m.height - r.height);
+    if (r.top < m.top) r.top = m.top;
+    window.SetBounds(r);
+}
+
+void LoadFonts(const TSource& src, TSettingsWindow& window) {
+    try {
+        window.SetPanelFont(ReadFont(src, "Font1", window.PanelFont(), window.DefaultPanelFont()));
+    } catch (const std::exception&) {
+        window.SetPanelFont(window.DefaultPanelFont());
+    }
+    try {
+        window.SetTabFont(ReadFont(src, "Font2", window.TabFont(), window.DefaultTabFont()));
+    } catch (const std::exception&) {
+        window.SetTabFont(window.DefaultTabFont());
+    }
+}
+
+void LoadCustomUnits(TSource& src, TUnits& cat, const std::string& storedDecimal) {
+    const std::string& decimal = NumberSeparators.decimal;
+    const int32_t n = std::min(src.Integer("CustomCount", 0), MaxStoredEntries);
+    for (int32_t j = 1; j <= n && cat.count < TUnits::MaxUnits; ++j) {
+        const std::string p = "Custom" + Nnn(j);
+        const std::string name = src.String(p + "Name", "");
+        std::string text = src.String(p + "Data", "");
+        const std::string based = src.String(p + "Based", "");
+        if (storedDecimal != decimal) text = ReplaceChar(text, storedDecimal, decimal);
+        if (name.empty() || text.empty()) continue;
+        Extended factor = 0;
+        try {
+            factor = TextToFactor(text, decimal);
+        } catch (const std::exception&) {
+            continue; // not a number: every retry would fail the same way
+        }
+        for (int k = 0; k <= SuffixRetries; ++k) {
+            try {
+                const int32_t pos = cat.Add(k == 0 ? name : name + UserSuffix(k), "", factor);
+                TUnitRec& u = cat.Unit(pos);
+                u.custom = true;
+                u.based = ToString50(based);
+                break;
+            } catch (const std::exception&) {
+            }
+        }
+    }
+}
+
+void LoadCategoryData(TSource& src, const std::string& storedDecimal) {
+    for (int32_t c = 1; c <= Categories->count; ++c) {
+        TUnits& cat = Categories->Category(c);
+        src.At(KeyPath({CategoriesKey, "Data", KeyName(cat.name)}), cat.name);
+        if (!cat.readonly) LoadCustomUnits(src, cat, storedDecimal);
+        cat.recent.txt1 = src.String("Value", "");
+        cat.recent.lst1 = src.String("Left", "");
+        cat.recent.lst2 = src.String("Right", "");
+    }
+}
+
+void SaveCategories(TSettingsStore& store, const TMainView& view) {
+    const std::string order = KeyPath({CategoriesKey, "Order"});
+    for (int i = 0; i < view.TabCount(); ++i) store.WriteString(order, Nnn(i + 1), view.TabText(i));
+
+    const std::string custom = KeyPath({CategoriesKey, "Custom"});
+    int32_t c = 0;
+    for (int32_t pos = 1; pos <= Categories->count; ++pos) {
+        const TUnits& cat = Categories->Category(pos);
+        const std::string data = KeyPath({CategoriesKey, "Data", KeyName(cat.name)});
+        store.WriteString(data, "Value", cat.recent.txt1);
+        if (pos != FractionsCat) store.WriteString(data, "Left", cat.recent.lst1);
+        store.WriteString(data, "Right", cat.recent.lst2);
+        if (cat.readonly) continue;
+        if (cat.custom) store.WriteString(custom, Nnn(++c), cat.name);
+        int32_t k = 0;
+        for (int32_t i = 1; i <= cat.count; ++i) {
+            const TUnitRec& u = cat.Unit(i);
+            if (!u.custom) continue;
+            const std::string p = "Custom" + Nnn(++k);
+            store.WriteString(data, p + "Name", u.name);
+            store.WriteString(data, p + "Data", FactorToText(u.factor, NumberSeparators.decimal));
+            store.WriteString(data, p + "Based", u.based);
+        }
+        if (k >= 1) store.WriteInteger(data, "CustomCount", k);
+    }
+    if (c >= 1) store.WriteInteger(custom, "Count", c);
+}
+
+} // namespace
+
+void LoadSettings(TSettingsStore& store, TSettingsTarget& target) {
+    TConfig& config = target.config;
+    TMainView& view = target.view;
+    TSettingsWindow& window = target.window;
+
+    std::optional<TLegacyIni> legacy;
+    if (!store.KeyExists("")) {
+        for (const std::string& path : target.legacyFiles) {
+            if (!FileExists(path)) continue;
+            legacy = TLegacyIni::Load(path);
+            if (!legacy) legacy = TLegacyIni{}; // unreadable: it is still the source, with nothing in it
+            break;
+        }
+    }
+    TSource src(store, legacy ? &*legacy : nullptr);
+
+    if (Categories) {
+        LoadCustomCategories(src);
+        LoadTabOrder(src, view);
+    }
+
+    src.At("", MainSection);
+    const bool maximized = src.Bool("IsMaximized", false);
+    config.ViewType = src.Integer("ViewType", config.ViewType);
+    config.Decimals = src.Integer("Precision", config.Decimals);
+    config.SortUnits = src.Bool("SortUnits", config.SortUnits);
+    config.SortCats = src.Bool("SortCategories", config.SortCats);
+    config.AllResults = src.Bool("ShowAllResults", config.AllResults);
+    config.Toolbar = src.Bool("ShowToolbar", config.Toolbar);
+    config.Multiline = false;
+    config.FindStyle = src.Integer("FindStyle", config.FindStyle);
+    config.CalcProg = src.String("CalcProgram", config.CalcProg);
+    const int32_t layoutVersion = src.Legacy() ? src.Integer("IniVersion", 1) : 2;
+    const std::string storedDecimal = src.String("DecimalChar", NumberSeparators.decimal);
+    if (config.SortCats && Categories) Categories->SortCats();
+
+    LoadWindow(src, window, maximized);
+    LoadFonts(src, window);
+    view.SetPressureIndexes(src.Integer("PressureInType", 0), src.Integer("PressureOutType", 0));
+    view.ApplyConfig();
+
+    if (Categories && !(src.Legacy() && layoutVersion == 1)) LoadCategoryData(src, storedDecimal);
+
+    src.At("", MainSection);
+    window.ChangeGroupsByName(src.String("ActiveCategory", ""));
+    config.Multiline = src.Bool("MultilineTabs", false);
+
+    view.ApplyConfig();
+    window.ShowWindow();
+}
+
+bool SaveSettings(TSettingsStore& store, TSettingsTarget& target) {
+    const TConfig& config = target.config;
+    const TMainView& view = target.view;
+    const TSettingsWindow& window = target.window;
+
+    const int sel = view.SelectedTab();
+    store.CreateKey("");
+    store.WriteString("", "ActiveCategory", sel >= 0 && sel < view.TabCount() ? view.TabText(sel) : std::string());
+    const TWindowRect r = window.Bounds();
+    store.WriteInteger("", "FormTop", r.top);
+    store.WriteInteger("", "FormLeft", r.left);
+    store.WriteInteger("", "FormWidth", r.width);
+    store.WriteInteger("", "FormHeight", r.height);
+    store.WriteBool("", "IsMaximized", window.IsMaximized());
+
+    store.WriteInteger("", "ViewType", config.ViewType);
+    store.WriteInteger("", "Precision", config.Decimals);
+    store.WriteBool("", "SortUnits", config.SortUnits);
+    store.WriteBool("", "SortCategories", config.SortCats);
+    store.WriteBool("", "ShowAllResults", config.AllResults);
+    store.WriteBool("", "ShowToolbar", config.Toolbar);
+    store.WriteBool("", "MultilineTabs", config.Multiline);
+    store.WriteInteger("", "FindStyle", config.FindStyle);
+    store.WriteString("", "CalcProgram", config.CalcProg);
+
+    store.WriteString("", "DecimalChar", NumberSeparators.decimal);
+
+    WriteFont(store, "Font1", window.PanelFont());
+    WriteFont(store, "Font2", window.TabFont());
+
+    store.WriteInteger("", "PressureInType", view.PressureInIndex());
+    store.WriteInteger("", "PressureOutType", view.PressureOutIndex());
+
+    // Without a catalogue there is nothing to write, and the stored subtree stays as it is.
+    if (Categories) {
+        store.BeginReplace(CategoriesKey);
+        SaveCategories(store, view);
+        store.CommitReplace();
+    }
+
+    // The legacy file goes only once its content is safely in the store.
+    if (!store.Flush()) return false;
+    for (const std::string& path : target.legacyFiles) {
+        std::error_code ec;
+        if (FileExists(path)) fs::remove(path, ec);
+    }
+    return true;
+}
+
+std::vector<std::string> LegacySettingsFiles(const std::string& programPath) {
+    const fs::path program(programPath);
+    fs::path own = program;
+    own.replace_extension(".ini");
+    const fs::path folder = program.parent_path();
+    fs::path shared = folder / "QUANTARA.INI";
+
+#ifndef _WIN32
+    // File names are case-sensitive here, and a copied-over file may be spelt quantara.ini.
+    if (!FileExists(shared.string())) {
+        std::error_code ec;
+        for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (SameName(name, "QUANTARA.INI") && !it->is_directory(ec)) {
+                shared = folder / name;
+                break;
+            }
+        }
+    }
+#endif
+
+    std::vector<std::string> files{own.string()};
+    if (shared != own) files.push_back(shared.string());
+    return files;
+}

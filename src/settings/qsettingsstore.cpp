@@ -1,0 +1,188 @@
+#include "qsettingsstore.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+#include <QVariant>
+
+#include <filesystem>
+#include <system_error>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const OrganizationName = "Quantara";
+const char* const ApplicationName = "Quantara";
+const char* const RegistryKey = "HKEY_CURRENT_USER\\Software\\Quantara";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString Join(const std::string& key, const std::string& name) { return Q(key.empty() ? name : key + "/" + name); }
+
+std::optional<TStoredValue> FromVariant(const QVariant& v) {
+    if (!v.isValid()) return std::nullopt;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return TStoredValue::Integer(static_cast<int32_t>(static_cast<uint32_t>(v.toLongLong())));
+    case QMetaType::Bool:
+        return TStoredValue::Integer(v.toBool() ? 1 : 0);
+    case QMetaType::QStringList:
+        // Only a hand-edited file has these: an unquoted value with commas.
+        return TStoredValue::Text(v.toStringList().join(QLatin1Char(',')).toStdString());
+    default:
+        return TStoredValue::Text(v.toString().toStdString());
+    }
+}
+
+QVariant ToVariant(const TStoredValue& v) {
+    if (v.kind == TValueKind::Integer) return QVariant(static_cast<int>(v.integer));
+    return QVariant(Q(v.text));
+}
+
+#ifndef Q_OS_WIN
+bool SyncPath(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+#endif
+
+} // namespace
+
+TSettingsFileStore::TSettingsFileStore(std::string path) : path_(std::move(path)) {
+    std::error_code ec;
+    if (fs::exists(path_, ec)) {
+        QSettings file(Q(path_), QSettings::IniFormat);
+        for (const QString& full : file.allKeys()) {
+            const std::optional<TStoredValue> v = FromVariant(file.value(full));
+            if (!v) continue;
+            const std::string s = full.toStdString();
+            const std::size_t slash = s.rfind('/');
+            if (slash == std::string::npos) PutValue("", s, *v);
+            else PutValue(s.substr(0, slash), s.substr(slash + 1), *v);
+        }
+    }
+    Recover();
+}
+
+bool TSettingsFileStore::Flush() {
+    const fs::path target(path_);
+    const std::string temp = path_ + ".new";
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    fs::remove(temp, ec);
+    {
+        QSettings file(Q(temp), QSettings::IniFormat);
+        file.clear();
+        for (const auto& [path, v] : Dump()) file.setValue(Q(path), ToVariant(v));
+        file.sync();
+        if (file.status() != QSettings::NoError) {
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    // Keep the permissions the user gave the file.
+    const fs::file_status old = fs::status(target, ec);
+    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
+#ifndef Q_OS_WIN
+    if (!SyncPath(temp, O_RDONLY)) {
+        fs::remove(temp, ec);
+        return false;
+    }
+#endif
+    if (beforeReplace && !beforeReplace()) {
+        fs::remove(temp, ec);
+        return false;
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return false;
+    }
+#ifndef Q_OS_WIN
+    // Makes the rename itself durable; the data is safe either way.
+    SyncPath(target.has_parent_path() ? target.parent_path().string() : std::string("."), O_RDONLY | O_DIRECTORY);
+#endif
+    return true;
+}
+
+TQSettingsStore::TQSettingsStore(std::unique_ptr<QSettings> settings) : settings_(std::move(settings)) { Recover(); }
+
+TQSettingsStore::~TQSettingsStore() = default;
+
+bool TQSettingsStore::KeyExists(const std::string& key) const {
+    if (key.empty()) return !settings_->allKeys().isEmpty();
+    settings_->beginGroup(Q(key));
+    const bool exists = !settings_->childKeys().isEmpty() || !settings_->childGroups().isEmpty();
+    settings_->endGroup();
+    return exists;
+}
+
+void TQSettingsStore::CreateKey(const std::string&) {
+    // QSettings has no empty keys; a key appears with its first value.
+}
+
+void TQSettingsStore::DeleteKey(const std::string& key) {
+    if (key.empty()) settings_->clear();
+    else settings_->remove(Q(key));
+}
+
+std::vector<std::string> TQSettingsStore::SubKeys(const std::string& key) const {
+    std::vector<std::string> r;
+    settings_->beginGroup(Q(key));
+    for (const QString& g : settings_->childGroups()) r.push_back(g.toStdString());
+    settings_->endGroup();
+    return r;
+}
+
+std::vector<std::string> TQSettingsStore::ValueNames(const std::string& key) const {
+    std::vector<std::string> r;
+    settings_->beginGroup(Q(key));
+    for (const QString& k : settings_->childKeys()) r.push_back(k.toStdString());
+    settings_->endGroup();
+    return r;
+}
+
+std::optional<TStoredValue> TQSettingsStore::Value(const std::string& key, const std::string& name) const {
+    const QString full = Join(key, name);
+    if (!settings_->contains(full)) return std::nullopt;
+    return FromVariant(settings_->value(full));
+}
+
+void TQSettingsStore::PutValue(const std::string& key, const std::string& name, const TStoredValue& v) {
+    settings_->setValue(Join(key, name), ToVariant(v));
+}
+
+bool TQSettingsStore::Flush() {
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}
+
+std::string UserSettingsLocation() {
+#if defined(Q_OS_WIN)
+    return RegistryKey;
+#elif defined(Q_OS_DARWIN)
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, OrganizationName, ApplicationName).fileName().toStdString();
+#else
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, OrganizationName, ApplicationName).fileName().toStdString();
+#endif
+}
+
+std::unique_ptr<TSettingsStore> CreateUserSettingsStore() {
+#ifdef Q_OS_WIN
+    return std::make_unique<TQSettingsStore>(std::make_unique<QSettings>(RegistryKey, QSettings::NativeFormat));
+#else
+    return std::make_unique<TSettingsFileStore>(UserSettingsLocation());
+#endif
+}
