@@ -1,0 +1,319 @@
+// quantara-cli run as a separate process, as a user or a script would run it.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TRun {
+    std::string out;
+    std::string err;
+    int code = -1;
+};
+
+std::string ShellQuote(const std::string& s) {
+    std::string r = "'";
+    for (char c : s) {
+        if (c == '\'') r += "'\\''";
+        else r += c;
+    }
+    return r + "'";
+}
+
+std::string ReadFile(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* cli = std::getenv("QUANTARA_CLI");
+        if (!cli || !*cli) GTEST_SKIP() << "QUANTARA_CLI is not set (run the tests through ctest)";
+        cli_ = cli;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("quantara_cli_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override {
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+
+    TRun Run(const std::vector<std::string>& args) const {
+        std::string command = ShellQuote(cli_);
+        for (const std::string& a : args) command += " " + ShellQuote(a);
+        const std::filesystem::path errFile = dir_ / "stderr.txt";
+        command += " 2>" + ShellQuote(errFile.string());
+        TRun r;
+        FILE* p = ::popen(command.c_str(), "r");
+        if (!p) return r;
+        char buf[4096];
+        std::size_t n = 0;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        const int status = ::pclose(p);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.err = ReadFile(errFile);
+        return r;
+    }
+
+    std::string cli_;
+    std::filesystem::path dir_;
+};
+
+std::vector<std::string> Args(std::initializer_list<const char*> words) {
+    return std::vector<std::string>(words.begin(), words.end());
+}
+
+// One conversion per category with the default format. Each expected value follows from the
+// unit factors by hand: e.g. "acre" is foot² / (9 × 30.25 × 16 × 2.5 × 4), so 1 acre is
+// 43560 foot²; 0 psi absolute is minus one atmosphere, 101325 Pa × 0.00014503773773 psi/Pa.
+TEST_F(CliTest, ConvertsInEveryCategory) {
+    struct Row {
+        const char *category, *value, *from, *to, *expected;
+    };
+    const Row rows[] = {
+        {"Length", "1", "mile", "meter", "1609.344"},
+        {"Area", "1", "acre", "foot²", "43560"},
+        {"Volume", "1", "gallon", "inch³", "231"},
+        {"Volume - Dry", "1", "bushel", "pint", "64"},
+        {"Time", "1", "week", "hour", "168"},
+        {"Speed", "36", "kilometer/hour", "meter/second", "10"},
+        {"Mass", "1", "pound", "kilogram", "0.45359237"},
+        {"Density", "1", "gram/centimeter³", "kilogram/meter³", "1000"},
+        {"Force", "1", "newton", "dyne", "100000"},
+        {"Energy", "1", "kilowatt-hour", "kilojoule", "3600"},
+        {"Power", "1", "calorie/second (thermochemical)", "watt", "4.184"},
+        {"Pressure", "1", "bar", "pascal", "100000"},
+        {"Flow", "1", "gallon/second", "gallon/minute", "60"},
+        {"Temperature", "100", "Celsius", "Fahrenheit", "212"},
+        {"Temperature Interval", "9", "Fahrenheit", "Celsius", "5"},
+        {"Thermal Expansion", "9", "length/length/Celsius", "length/length/Fahrenheit", "5"},
+        {"Acceleration", "1", "gravitational", "meter/second²", "9.80665"},
+        {"Angle", "100", "percent grade", "degree", "45"},
+        {"Angular Velocity", "1", "revolution/minute", "degree/second", "6"},
+        {"Luminance", "1", "stilb", "candela/meter²", "10000"},
+        {"Illumination", "1", "flame", "foot-candle", "4"},
+        {"Numbers", "FF", "hexadecimal", "binary", "11111111"},
+        {"Fractions", "0.75", "-", "fraction", "3/4"},
+        {"Data Storage", "1", "kilobyte", "byte", "1024"},
+        {"Data Transfer", "1", "kilobyte/second", "byte/second", "1000"},
+        {"Dynamic Viscosity", "1", "poise", "centipoise", "100"},
+        {"Kinematic Viscosity", "1", "stoke", "centistoke", "100"},
+        {"Conductance", "1", "siemens", "millisiemens", "1000"},
+        {"Capacitance", "1", "farad", "abfarad", "1E-009"},
+        {"Charge", "1", "ampere-hour", "coulomb", "3600"},
+        {"Thermal Conductivity", "1", "BTU/hour-foot-°F", "BTU-inch/hour-foot²-°F", "12"},
+        {"Radiation - Activity", "1", "curie", "becquerel", "3.7E010"},
+        {"Radiation - Exposure", "1", "sievert", "rem", "100"},
+        {"Radiation - Absorbed Dose", "1", "gray", "rad", "100"},
+        {"Fuel Efficiency", "10", "liters/100 kilometers", "miles/gallon", "23.52145833"},
+        {"Specific Heat", "1", "BTU/pound °F", "kilojoule/kilogram °K", "4.1868"},
+        {"Latent Heat", "1", "BTU/pound", "kilojoule/kilogram", "2.326"},
+        {"HVAC Efficiency", "1", "kilowatt/ton", "energy efficiency ratio", "12"},
+        {"Hydrometer", "10", "°API", "specific gravity (60°F/60°F)", "1"},
+        {"Magnetomotive Force", "1", "kiloampere turn", "ampere turn", "1000"},
+        {"Magnetic Field Strength", "1", "kiloampere/meter", "ampere/meter", "1000"},
+        {"Magnetic Flux", "1", "weber", "maxwell", "100000000"},
+        {"Magnetic Flux Density", "1", "tesla", "gauss", "10000"},
+    };
+    ASSERT_EQ(std::size(rows), 43u);
+    for (const Row& r : rows) {
+        const TRun run = Run({"convert", r.category, r.value, r.from, r.to});
+        EXPECT_EQ(run.out, std::string(r.expected) + "\n") << r.category << ": " << run.err;
+        EXPECT_EQ(run.code, 0) << r.category;
+    }
+}
+
+// Options, the absolute/gauge shift, name matching and negative values.
+TEST_F(CliTest, OptionsAndValues) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {Args({"--format", "scientific", "Length", "1", "mile", "meter"}), "1.609E+003"},
+        {Args({"--format", "scientific", "--decimals", "0", "Length", "1", "mile", "meter"}), "1.6E+003"},
+        {Args({"--format", "fixed", "--decimals", "2", "Length", "1", "mile", "meter"}), "1609.34"},
+        {Args({"--format=fixed", "--decimals=0", "Length", "1", "mile", "meter"}), "1609"},
+        {Args({"--format", "thousands", "--decimals", "2", "Length", "1", "mile", "meter"}), "1,609.34"},
+        {Args({"--format", "thousands", "--decimals", "1", "--decimal-separator", ",", "--thousands-separator", ".",
+               "Length", "1,5", "mile", "meter"}),
+         "2.414,0"},
+        {Args({"--decimals", "2", "Length", "1", "mile", "meter"}), "1609.344"}, // auto ignores the decimals
+        // 0 psi absolute is one atmosphere below 0 psi gauge; 0 Pa gauge is 101325 Pa absolute.
+        {Args({"--pressure-out", "gauge", "Pressure", "0", "psi", "psi"}), "-14.69594878"},
+        {Args({"--pressure-in", "gauge", "Pressure", "0", "pascal", "pascal"}), "101325"},
+        {Args({"--pressure-in", "gauge", "--pressure-out", "gauge", "Pressure", "0", "psi", "psi"}), "0"},
+        // The shift belongs to "Pressure" alone.
+        {Args({"--pressure-out", "gauge", "Length", "0", "meter", "meter"}), "0"},
+        {Args({"LENGTH", "1", "MILE", "Meter"}), "1609.344"},
+        {Args({"Length", "-5", "mile", "meter"}), "-8046.72"},
+        {Args({"Length", "-.5", "mile", "meter"}), "-804.672"},
+        {Args({"--", "Length", "-(2+3)", "mile", "meter"}), "-8046.72"},
+        {Args({"Length", "2*", "mile", "meter"}), "3218.688"}, // completed as 2*1
+        {Args({"Length", "", "mile", "meter"}), ""},
+        {Args({"Fractions", "2.5", "-", "mixed number"}), "2+1/2"},
+        {Args({"Fractions", "3/4", "-", "decimal number"}), "0.75"},
+        {Args({"Numbers", "1E", "hexadecimal", "decimal"}), "30"}, // no completion of the "E"
+    };
+    for (const Row& r : rows) {
+        std::vector<std::string> args = {"convert"};
+        args.insert(args.end(), r.args.begin(), r.args.end());
+        const TRun run = Run(args);
+        EXPECT_EQ(run.out, std::string(r.expected) + "\n") << ::testing::PrintToString(r.args) << " " << run.err;
+        EXPECT_EQ(run.code, 0) << ::testing::PrintToString(r.args);
+    }
+}
+
+TEST_F(CliTest, ErrorsOfTheConversionPrintTheTextAndExitOne) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {Args({"Length", "1x", "mile", "meter"}), "invalid or incomplete expression"},
+        {Args({"Length", "1 2", "mile", "meter"}), "invalid or incomplete expression"},
+        {Args({"Numbers", "12", "binary", "decimal"}), "invalid binary number"},
+        {Args({"Numbers", "8000000000000000", "hexadecimal", "decimal"}), "result too large"},
+        {Args({"Angle", "2", "sine", "degree"}), "result too large"},
+        {Args({"Angle", "90", "degree", "percent grade"}), "source value must be >= 0 and < 90 degrees"},
+    };
+    for (const Row& r : rows) {
+        std::vector<std::string> args = {"convert"};
+        args.insert(args.end(), r.args.begin(), r.args.end());
+        const TRun run = Run(args);
+        EXPECT_EQ(run.out, std::string(r.expected) + "\n") << ::testing::PrintToString(r.args);
+        EXPECT_EQ(run.code, 1) << ::testing::PrintToString(r.args);
+    }
+}
+
+TEST_F(CliTest, AllResultsListsEveryUnitInListOrder) {
+    const TRun t = Run({"convert", "--all", "Temperature", "100", "Celsius"});
+    EXPECT_EQ(t.out, "Celsius\t100\nFahrenheit\t212\nKelvin\t373.15\nRankine\t671.67\nRéaumur\t80\n");
+    EXPECT_EQ(t.code, 0);
+
+    const TRun f = Run({"convert", "--all", "Fractions", "0.75", "-"});
+    EXPECT_EQ(f.out, "fraction\t3/4\nmixed number\t3/4\ndecimal number\t0.75\n");
+
+    // One unit failing is not a failure of the command...
+    const TRun a = Run({"convert", "--all", "Angle", "90", "degree"});
+    EXPECT_NE(a.out.find("\nright angle\t1\n"), std::string::npos);
+    EXPECT_NE(a.out.find("\npercent grade\tsource value must be >= 0 and < 90 degrees\n"), std::string::npos);
+    EXPECT_EQ(a.code, 0);
+    // ...every unit failing is.
+    const TRun bad = Run({"convert", "--all", "Angle", "101", "percent grade"});
+    EXPECT_NE(bad.out.find("degree\tsource value must be >= 0 and <= 100 percent\n"), std::string::npos);
+    EXPECT_EQ(bad.code, 1);
+
+    const TRun d = Run({"convert", "--all", "Data Transfer", "1", "byte/second"});
+    EXPECT_EQ(std::count(d.out.begin(), d.out.end(), '\n'), 145);
+    EXPECT_EQ(d.out.rfind("bit/second\t8\nbyte/second\t1\n", 0), 0u);
+}
+
+TEST_F(CliTest, UnknownNamesAreNamedWithCloseSuggestions) {
+    const TRun c = Run({"convert", "Lenght", "1", "mile", "meter"});
+    EXPECT_EQ(c.code, 2);
+    EXPECT_EQ(c.out, "");
+    EXPECT_NE(c.err.find("unknown category \"Lenght\"; did you mean \"Length\""), std::string::npos) << c.err;
+
+    const TRun u = Run({"convert", "Length", "1", "mlie", "meter"});
+    EXPECT_EQ(u.code, 2);
+    EXPECT_NE(u.err.find("unknown unit \"mlie\" in category \"Length\"; did you mean \"mile\""), std::string::npos)
+        << u.err;
+
+    // A prefix finds long names that are many edits away, the shortest first.
+    const TRun p = Run({"convert", "Data Transfer", "1", "ethernet", "byte/second"});
+    EXPECT_EQ(p.code, 2);
+    EXPECT_NE(p.err.find("\"ethernet (gigabit)\", \"ethernet (10 megabit)\" or \"ethernet (10 gigabit)\""),
+              std::string::npos)
+        << p.err;
+
+    const TRun l = Run({"list", "Presure"});
+    EXPECT_EQ(l.code, 2);
+    EXPECT_NE(l.err.find("did you mean \"Pressure\""), std::string::npos) << l.err;
+
+    const TRun none = Run({"convert", "Length", "1", "mile", "qqqqqqqqqqqq"});
+    EXPECT_EQ(none.code, 2);
+    EXPECT_NE(none.err.find("unknown unit \"qqqqqqqqqqqq\""), std::string::npos);
+    EXPECT_EQ(none.err.find("did you mean"), std::string::npos);
+}
+
+TEST_F(CliTest, WrongUsageExitsTwoWithUsage) {
+    const std::vector<std::string> cases[] = {
+        Args({"convert", "Length", "1", "mile"}),
+        Args({"convert", "Length", "1", "mile", "meter", "extra"}),
+        Args({"convert", "--all", "Length", "1", "mile", "meter"}),
+        Args({"convert", "--format", "engineering", "Length", "1", "mile", "meter"}),
+        Args({"convert", "--decimals", "10", "Length", "1", "mile", "meter"}),
+        Args({"convert", "--decimals"}),
+        Args({"convert", "--pressure-in", "relative", "Pressure", "1", "psi", "psi"}),
+        Args({"convert", "--decimal-separator", "ab", "Length", "1", "mile", "meter"}),
+        Args({"convert", "--decimal-separator", ",", "Length", "1", "mile", "meter"}), // equals the thousands one
+        Args({"convert", "Length", "-x", "mile", "meter"}),                              // an option, unknown
+        Args({"convert", "Length", "1", "-", "meter"}),                                  // "-" only in "Fractions"
+        {"convert", "Length", std::string(1025, '1'), "mile", "meter"},
+        Args({"list", "Length", "Area"}),
+        Args({"dump"}),
+        Args({"dump", "--verbose", "-"}),
+        Args({"frobnicate"}),
+    };
+    for (const auto& args : cases) {
+        const TRun run = Run(args);
+        EXPECT_EQ(run.code, 2) << ::testing::PrintToString(args);
+        EXPECT_EQ(run.out, "") << ::testing::PrintToString(args);
+        EXPECT_NE(run.err.find("usage:"), std::string::npos) << ::testing::PrintToString(args);
+    }
+}
+
+TEST_F(CliTest, ListsCategoriesAndUnitsInBuiltInOrder) {
+    const TRun cats = Run({"list"});
+    EXPECT_EQ(cats.code, 0);
+    EXPECT_EQ(std::count(cats.out.begin(), cats.out.end(), '\n'), 43);
+    EXPECT_EQ(cats.out.rfind("Length\nArea\nVolume\nVolume - Dry\n", 0), 0u);
+    EXPECT_NE(cats.out.find("\nNumbers\nFractions\nData Storage\n"), std::string::npos);
+    EXPECT_TRUE(cats.out.ends_with("\nMagnetic Flux\nMagnetic Flux Density\n"));
+
+    EXPECT_EQ(Run({"list", "temperature"}).out, "Celsius\nFahrenheit\nKelvin\nRankine\nRéaumur\n");
+    const TRun len = Run({"list", "Length"});
+    EXPECT_EQ(std::count(len.out.begin(), len.out.end(), '\n'), 37);
+    EXPECT_EQ(len.out.rfind("kilometer\nhectometer\ndekameter\nmeter\n", 0), 0u);
+    EXPECT_TRUE(len.out.ends_with("\npica\npoint\ntwip\n"));
+}
+
+TEST_F(CliTest, DumpWritesTheFileOrStandardOutput) {
+    const TRun out = Run({"dump", "--factors", "-"});
+    EXPECT_EQ(out.code, 0);
+    EXPECT_EQ(out.out.rfind("\r\nLength\r\nkilometer = 1000 meter\r\n", 0), 0u);
+    EXPECT_NE(out.out.find("\r\nmile = 1609.344 meter\r\n"), std::string::npos);
+    EXPECT_TRUE(out.out.ends_with("\r\n\r\n\r\nTotal Categories = 43\r\nTotal Units      = 829\r\n"));
+
+    const std::filesystem::path file = dir_ / "dump.txt";
+    const TRun toFile = Run({"dump", "--factors", file.string()});
+    EXPECT_EQ(toFile.code, 0);
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(ReadFile(file), out.out);
+
+    const TRun names = Run({"dump", "--", "-"});
+    EXPECT_EQ(names.out.rfind("\r\nLength\r\nkilometer\r\nhectometer\r\n", 0), 0u);
+
+    const TRun bad = Run({"dump", (dir_ / "missing" / "dump.txt").string()});
+    EXPECT_EQ(bad.code, 1);
+    EXPECT_NE(bad.err.find("missing"), std::string::npos) << bad.err;
+}
+
+} // namespace
