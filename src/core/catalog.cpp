@@ -1,1 +1,224 @@
-// filled in by its owner
+#include "catalog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "config.h"
+#include "view.h"
+
+TCategories* Categories = nullptr;
+bool Refreshing = false;
+int32_t PressureCat = 0;
+int32_t NumbersCat = 0;
+int32_t FractionsCat = 0;
+
+namespace {
+
+std::string Quoted(std::string_view s) {
+    std::string r;
+    r.reserve(s.size() + 2);
+    r += '"';
+    r += s;
+    r += '"';
+    return r;
+}
+
+// Alphabetical key of a unit: ASCII letters upper-cased, compared by UTF-16 code unit.
+std::u16string SortKey(const std::string& name) { return ToUtf16(AsciiUpper(name)); }
+
+void CheckPosition(int32_t i, int32_t count, const char* what) {
+    if (i < 1 || i > count) throw std::out_of_range(std::string(what) + " position out of range");
+}
+
+// Keeps Refreshing set for the lifetime of the object, even when a view call throws.
+class TRefreshingScope {
+public:
+    TRefreshingScope() { Refreshing = true; }
+    ~TRefreshingScope() { Refreshing = false; }
+    TRefreshingScope(const TRefreshingScope&) = delete;
+    TRefreshingScope& operator=(const TRefreshingScope&) = delete;
+};
+
+} // namespace
+
+int32_t TUnits::Add(std::string_view n, std::string_view a, Extended v) {
+    const TString50 nm = ToString50(n);
+    const TString50 ab = ToString50(a);
+    if (count >= MaxUnits)
+        throw ECatalogError("The unit " + Quoted(nm) +
+                            " cannot be added because this category already contains the maximum number of units "
+                            "allowed (" + std::to_string(MaxUnits) + ")");
+    if (readonly)
+        throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because the group " + Quoted(name) +
+                            " cannot be customized");
+    for (int32_t i = 1; i <= count; ++i)
+        if (SameName(Unit(i).name, nm))
+            throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because its name is not unique");
+
+    auto rec = std::make_unique<TUnitRec>();
+    rec->name = nm;
+    rec->abbrev = ab;
+    rec->factor = v;
+    rec->order = count + 1;
+    data_.reserve(static_cast<std::size_t>(count) + 1);
+    allunits.reserve(static_cast<std::size_t>(count) + 1);
+    data_.push_back(std::move(rec));
+    allunits.push_back(nm);
+    ++count;
+
+    if (Config && Config->SortUnits) SortMe(true);
+    return GetUnitPos(nm);
+}
+
+void TUnits::Remove(int32_t i) {
+    CheckPosition(i, count, "unit");
+    if (!Unit(i).custom)
+        throw ECatalogError("The unit " + Quoted(Unit(i).name) + " is not a custom unit and cannot be removed");
+
+    const auto at = static_cast<std::size_t>(i - 1);
+    data_.erase(data_.begin() + static_cast<std::ptrdiff_t>(at));
+    allunits.erase(allunits.begin() + static_cast<std::ptrdiff_t>(at));
+    --count;
+    // Only the units that moved get a new order key; the others keep theirs.
+    for (int32_t k = i; k <= count; ++k) Unit(k).order = k;
+
+    if (count == 1 && Unit(1).custom) {
+        Unit(1).factor = 1.0L;
+        Unit(1).based.clear();
+    }
+}
+
+int32_t TUnits::GetUnitPos(std::string_view n) const {
+    for (int32_t i = 1; i <= count; ++i)
+        if (SameName(Unit(i).name, n)) return i;
+    return -1;
+}
+
+int32_t TUnits::GetBaseUnitPos() const {
+    for (int32_t i = 1; i <= count; ++i)
+        if (Unit(i).factor == 1.0L) return i;
+    return -1;
+}
+
+void TUnits::SortMe(bool b) {
+    const auto n = static_cast<std::size_t>(count);
+    // This exchange sort is kept as it is: after removals in alphabetical order the order
+    // keys can tie, and which of the tied units comes first depends on this very algorithm.
+    if (b) {
+        std::vector<std::u16string> keys(n);
+        for (std::size_t i = 0; i < n; ++i) keys[i] = SortKey(data_[i]->name);
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j)
+                if (keys[i] < keys[j]) {
+                    std::swap(keys[i], keys[j]);
+                    std::swap(data_[i], data_[j]);
+                }
+    } else {
+        for (std::size_t i = 0; i < n; ++i)
+            for (std::size_t j = 0; j < n; ++j)
+                if (data_[i]->order < data_[j]->order) std::swap(data_[i], data_[j]);
+    }
+    for (std::size_t i = 0; i < n; ++i) allunits[i] = data_[i]->name;
+}
+
+void TUnits::Refresh() {
+    {
+        TRefreshingScope scope;
+        if (Categories) Categories->activecat = index;
+        if (MainView) {
+            MainView->SetCategoryCaption(name);
+            MainView->SetInputText(recent.txt1);
+            auto select = [this](const std::string& remembered) -> int {
+                for (std::size_t i = 0; i < allunits.size(); ++i)
+                    if (allunits[i] == remembered) return static_cast<int>(i);
+                return count > 0 ? 0 : -1;
+            };
+            MainView->SetUnitLists(allunits, select(recent.lst1), select(recent.lst2));
+            MainView->SetCategoryKind(index == FractionsCat, index == PressureCat);
+            MainView->FixPanelHeight();
+        }
+    }
+    if (MainView) MainView->MainChange();
+}
+
+int32_t TCategories::Add(std::string_view n) {
+    const TString50 nm = ToString50(n);
+    if (count >= MaxCategories)
+        throw ECatalogError("The category " + Quoted(nm) +
+                            " cannot be added because Quantara already contains the maximum number of categories "
+                            "allowed (" + std::to_string(MaxCategories) + ")");
+    for (int32_t i = 1; i <= count; ++i)
+        if (SameName(Category(i).name, nm))
+            throw ECatalogError("The category " + Quoted(nm) + " cannot be added because its name is not unique");
+
+    auto units = std::make_unique<TUnits>();
+    units->name = nm;
+    units->index = count + 1;
+    category_.reserve(static_cast<std::size_t>(count) + 1);
+    allcats.reserve(static_cast<std::size_t>(count) + 1);
+    category_.push_back(std::move(units));
+    allcats.push_back(nm);
+    ++count;
+    const int32_t pos = count;
+
+    if (MainView) {
+        MainView->AppendTab(nm);
+        MainView->FixCatSelectWidth();
+    }
+    if (Config && Config->SortCats) SortCats();
+    return pos;
+}
+
+void TCategories::Remove(int32_t i) {
+    CheckPosition(i, count, "category");
+    if (!Category(i).custom)
+        throw ECatalogError("The category " + Quoted(Category(i).name) +
+                            " is not a custom category and cannot be removed");
+
+    const auto at = static_cast<std::size_t>(i - 1);
+    const std::string removed = Category(i).name;
+    category_.erase(category_.begin() + static_cast<std::ptrdiff_t>(at));
+    allcats.erase(allcats.begin() + static_cast<std::ptrdiff_t>(at));
+    --count;
+    for (int32_t k = i; k <= count; ++k) Category(k).index = k;
+
+    if (MainView) {
+        MainView->DeleteTab(removed);
+        MainView->FixCatSelectWidth();
+    }
+}
+
+int32_t TCategories::GetCatPos(std::string_view n) const {
+    for (int32_t i = 1; i <= count; ++i)
+        if (SameName(Category(i).name, n)) return i;
+    return -1;
+}
+
+void TCategories::Sort(bool b) {
+    for (int32_t i = 1; i <= count; ++i) Category(i).SortMe(b);
+    sorted = b;
+}
+
+void TCategories::SortCats() {
+    if (!MainView) return;
+    std::vector<std::string> texts;
+    const int n = MainView->TabCount();
+    texts.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) texts.push_back(MainView->TabText(i));
+    const TMainView& view = *MainView;
+    std::stable_sort(texts.begin(), texts.end(),
+                     [&view](const std::string& a, const std::string& b) { return view.CompareText(a, b) < 0; });
+    MainView->SetTabTexts(texts);
+    MainView->SelectTab(texts.empty() ? -1 : 0);
+    MainView->ApplyConfig();
+    if (MainView) MainView->MainChange();
+}
+
+void TCategories::ClearDataVars() {
+    for (int32_t i = 1; i <= count; ++i) Category(i).recent = TRecent{};
+    if (MainView) MainView->SetPressureIndexes(0, 0);
+}
+
+void TCategories::Refresh() {
+    if (MainView) MainView->ChangeGroups(MainView->SelectedTab());
+}

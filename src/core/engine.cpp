@@ -1,1 +1,129 @@
-// filled in by its owner
+#include <cmath>
+#include <cstdint>
+
+#include "catalog.h"
+#include "config.h"
+#include "numbers.h"
+#include "parser.h"
+#include "view.h"
+
+namespace {
+
+// A unit code: the factor truncated toward zero, or nothing when it does not fit.
+bool TruncateCode(Extended f, int32_t& code) {
+    const Extended t = std::trunc(f);
+    if (!std::isfinite(t) || t < static_cast<Extended>(INT32_MIN) || t > static_cast<Extended>(INT32_MAX))
+        return false;
+    code = static_cast<int32_t>(t);
+    return true;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return !tail.empty() && s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// An input ending in an operator converts as if its operand were already typed, so the
+// result follows every key press instead of turning into an error halfway through.
+std::string CompleteTrailingOperator(std::string t) {
+    const char last = t.back();
+    if (last == '+' || last == '-' || last == 'E' || last == '^' || last == 'e' ||
+        EndsWith(t, NumberSeparators.decimal))
+        t += '0';
+    else if (last == '*' || last == '/')
+        t += '1';
+    return t;
+}
+
+} // namespace
+
+bool ConvertOne(int32_t c, const std::string& text, int32_t in, int32_t out, std::string& result) {
+    result.clear();
+    if (!Categories || c < 1 || c > Categories->count) return true;
+    const TUnits& cat = Categories->Category(c);
+    // A list index beyond the category is treated as no selection.
+    if (in >= cat.count) in = -1;
+    if (out >= cat.count) out = -1;
+
+    const Extended inConv = in >= 0 ? cat.Unit(in + 1).factor : 0;
+    const Extended outConv = out >= 0 ? cat.Unit(out + 1).factor : 0;
+
+    int32_t inIdx = 0, outIdx = 0;
+    if (cat.special) {
+        int32_t a = 0, b = 0;
+        if (TruncateCode(inConv, a) && TruncateCode(outConv, b)) {
+            inIdx = a;
+            outIdx = b;
+        }
+    }
+
+    std::string t = text;
+    if (!t.empty() && c != NumbersCat) t = CompleteTrailingOperator(std::move(t));
+
+    const TConvertFunc f = cat.convfunc ? cat.convfunc : LinearConvert;
+    return f(c, t, in, out, inConv, outConv, inIdx, outIdx, result);
+}
+
+void TCategories::DoConversion() {
+    if (!MainView || activecat < 1 || activecat > count) return;
+    const std::string text = MainView->InputText();
+    const int in = MainView->InputIndex();
+    const int out = MainView->OutputIndex();
+    std::string result;
+
+    if (!(Config && Config->AllResults)) {
+        ConvertOne(activecat, text, in, out, result);
+        MainView->SetOutputText(result);
+        return;
+    }
+    const int32_t n = Category(activecat).count;
+    for (int32_t i = 0; i < n; ++i) {
+        ConvertOne(activecat, text, in, i, result);
+        MainView->SetValueCell(i, result);
+        if (i == out) MainView->SetOutputText(result);
+    }
+}
+
+bool LinearConvert(int32_t ActiveCat, const std::string& InTxt, int32_t InLIdx, int32_t OutLIdx, Extended InConv,
+                   Extended OutConv, int32_t, int32_t, std::string& ResultText) {
+    ResultText.clear();
+    if (InTxt.empty() || InLIdx < 0 || OutLIdx < 0) return true;
+
+    Extended v = 0;
+    if (!EvaluateExpression(InTxt, v)) {
+        ResultText = "invalid or incomplete expression";
+        return false;
+    }
+
+    Extended r = (v / InConv) * OutConv;
+    if (!std::isfinite(r)) {
+        ResultText = "result too large";
+        return false;
+    }
+
+    const int pin = MainView ? MainView->PressureInIndex() : 0;
+    const int pout = MainView ? MainView->PressureOutIndex() : 0;
+    if (ActiveCat == PressureCat && pin != pout) {
+        const int32_t atm = Categories && PressureCat >= 1 && PressureCat <= Categories->count
+                                ? Categories->Category(PressureCat).GetUnitPos("atmosphere")
+                                : -1;
+        if (atm < 0) {
+            ResultText = "error finding atmospheric value";
+            return false;
+        }
+        const Extended a = (1.0L / Categories->Category(PressureCat).Unit(atm).factor) * OutConv;
+        if (pin == 0) r = r - a;
+        else r = r + a;
+        if (!std::isfinite(a) || !std::isfinite(r)) {
+            ResultText = "result too large";
+            return false;
+        }
+    }
+
+    try {
+        ResultText = FormatResult(r);
+    } catch (const std::exception&) {
+        ResultText = "result too large";
+        return false;
+    }
+    return true;
+}

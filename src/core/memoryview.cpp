@@ -42,7 +42,7 @@ void TMemoryView::MainChange() {
 }
 
 void TMemoryView::StoreMemoryAndConvert() {
-    if (Refreshing || !Categories || Categories->activecat < 1) return;
+    if (Refreshing || !Categories || Categories->activecat < 1 || Categories->activecat > Categories->count) return;
     TUnits& c = Categories->Category(Categories->activecat);
     c.recent.txt1 = input;
     c.recent.lst1 = inIndex >= 0 && inIndex < static_cast<int>(units.size()) ? units[static_cast<std::size_t>(inIndex)] : "";
