@@ -133,6 +133,9 @@ int Format(const std::vector<std::string>& args) {
     TNumberSeparators seps;
     if (p.decimal) seps.decimal = *p.decimal;
     if (p.thousands) seps.thousands = *p.thousands;
+    // A comma as the decimal separator leaves the full stop to group thousands, as the
+    // regional settings that use it do.
+    else if (seps.decimal == ",") seps.thousands = std::string(1, '.');
     if (seps.decimal == seps.thousands) return Usage();
 
     const std::string& view = p.values[0];
