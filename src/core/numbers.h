@@ -15,7 +15,8 @@ struct TNumberSeparators {
 // The separators in effect for the program; set by the front end from the user's locale.
 extern TNumberSeparators NumberSeparators;
 
-// Raised by FractionText when no fraction is found within 30 steps.
+// Raised by FractionText when no fraction is found within 30 steps, or when the fraction
+// would need a term beyond 32 bits (which would otherwise wrap into a wrong fraction).
 class EDecimalTooPrecise : public std::runtime_error {
 public:
     EDecimalTooPrecise() : std::runtime_error("decimal too precise") {}
@@ -27,10 +28,13 @@ class ENumberError : public std::runtime_error {
 };
 
 // Formats v by a view type (1 "%.10g", 2 "%.*e", 3 "%.*f", 4 "%.*n") and a number of decimals.
-// A view type outside 1 to 4 formats as 1. Throws ENumberError for a value that is not finite.
+// A view type outside 1 to 4 formats as 1; decimals are kept within 0 to 18. Values are
+// rounded to 18 significant digits first, then halves away from zero. Throws ENumberError
+// for a value that is not finite.
 std::string FormatValue(Extended v, int viewType, int decimals, const TNumberSeparators& seps);
 
-// Formats a conversion result by Config's ViewType and Decimals and NumberSeparators.
+// Formats a conversion result by Config's ViewType and Decimals and NumberSeparators
+// (without a Config: view type 1, 4 decimals).
 std::string FormatResult(Extended v);
 
 // The "%.10g" form with the given decimal separator.
