@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "catalog.h"
+#include "config.h"
 #include "names.h"
 
 
@@ -25,6 +26,7 @@ int TMemoryView::CompareText(const std::string& a, const std::string& b) const {
 void TMemoryView::ApplyConfig() {
     ++applyConfigCalls;
     if (!Categories) return;
+    if (Config && Categories->sorted != Config->SortUnits) Categories->Sort(Config->SortUnits);
     Categories->Refresh();
     FixPanelHeight();
 }

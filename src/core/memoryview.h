@@ -2,6 +2,7 @@
 // A window without a screen: holds what the real window would show. Serves the tests and
 // the command line, which run the same engine path as the program.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 

@@ -83,7 +83,7 @@ TEST_F(EngineTest, TrailingOperatorIsCompleted) {
         {"2,", ".", "invalid or incomplete expression"},
     };
     for (const auto& k : cases) {
-        SCOPED_TRACE(std::string(k.text) + " with " + k.decimal);
+        SCOPED_TRACE(std::string(k.text).append(" with ").append(k.decimal));
         SetDecimal(k.decimal);
         EXPECT_EQ(Convert(length, k.text, 0, 0), k.expected);
     }
@@ -125,6 +125,21 @@ TEST_F(EngineTest, ArgumentsOfTheConversionFunction) {
     Convert(plain, "3", 0, 1);
     EXPECT_EQ(lastCall.inIdx, 0);
     EXPECT_EQ(lastCall.outIdx, 0);
+
+    // The evaluator may accept "2." as it is, so the completion is checked on what the
+    // function receives.
+    struct Case {
+        const char* text;
+        const char* decimal;
+        const char* passed;
+    } cases[] = {{"2.", ".", "2.0"}, {"2,", ",", "2,0"}, {"2,", ".", "2,"}, {"2.", ",", "2."}, {"2^", ".", "2^0"},
+                 {"2/", ",", "2/1"}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::string(k.text).append(" with ").append(k.decimal));
+        SetDecimal(k.decimal);
+        Convert(plain, k.text, 0, 1);
+        EXPECT_EQ(lastCall.text, k.passed);
+    }
 }
 
 TEST_F(EngineTest, PressureShiftBetweenAbsoluteAndGauge) {
