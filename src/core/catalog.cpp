@@ -51,8 +51,8 @@ int32_t TUnits::Add(std::string_view n, std::string_view a, Extended v) {
     if (readonly)
         throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because the group " + Quoted(name) +
                             " cannot be customized");
-    for (int32_t i = 1; i <= count; ++i)
-        if (SameName(Unit(i).name, nm))
+    for (const std::string& other : allunits)
+        if (SameName(other, nm))
             throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because its name is not unique");
 
     auto rec = std::make_unique<TUnitRec>();
@@ -60,13 +60,16 @@ int32_t TUnits::Add(std::string_view n, std::string_view a, Extended v) {
     rec->abbrev = ab;
     rec->factor = v;
     rec->order = count + 1;
-    data_.reserve(static_cast<std::size_t>(count) + 1);
-    allunits.reserve(static_cast<std::size_t>(count) + 1);
+    // Room for both appends first, so that neither can fail after the other; doubling keeps
+    // the build of a category linear in its units.
+    if (data_.size() == data_.capacity()) data_.reserve(2 * data_.size() + 8);
+    if (allunits.size() == allunits.capacity()) allunits.reserve(2 * allunits.size() + 8);
     data_.push_back(std::move(rec));
     allunits.push_back(nm);
     ++count;
 
-    if (Config && Config->SortUnits) SortMe(true);
+    if (!(Config && Config->SortUnits)) return count;
+    SortMe(true);
     return GetUnitPos(nm);
 }
 
