@@ -157,8 +157,8 @@ int32_t TCategories::Add(std::string_view n) {
     auto units = std::make_unique<TUnits>();
     units->name = nm;
     units->index = count + 1;
-    category_.reserve(static_cast<std::size_t>(count) + 1);
-    allcats.reserve(static_cast<std::size_t>(count) + 1);
+    if (category_.size() == category_.capacity()) category_.reserve(2 * category_.size() + 8);
+    if (allcats.size() == allcats.capacity()) allcats.reserve(2 * allcats.size() + 8);
     category_.push_back(std::move(units));
     allcats.push_back(nm);
     ++count;
