@@ -52,7 +52,7 @@ int32_t TUnits::Add(std::string_view n, std::string_view a, Extended v) {
         throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because the group " + Quoted(name) +
                             " cannot be customized");
     for (const std::string& other : allunits)
-        if (SameName(other, nm))
+        if (other.size() == nm.size() && SameName(other, nm))
             throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because its name is not unique");
 
     auto rec = std::make_unique<TUnitRec>();

@@ -22,6 +22,8 @@ std::size_t SequenceLength(std::string_view s, std::size_t i, char32_t* cp) {
 } // namespace
 
 TString50 ToString50(std::string_view s) {
+    // Every character takes at least one byte, so a text of at most 50 bytes fits whole.
+    if (s.size() <= static_cast<std::size_t>(NameLimit)) return std::string(s);
     std::size_t i = 0;
     int chars = 0;
     while (i < s.size() && chars < NameLimit) {
