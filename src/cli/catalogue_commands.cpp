@@ -33,6 +33,15 @@ void PrintLine(const std::string& s) {
 
 void Error(const std::string& message) { std::fprintf(stderr, "quantara-cli: %s\n", message.c_str()); }
 
+// A result that could not be written is no result: scripts must not take it for one.
+int Finish(int rc) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        Error("cannot write to standard output");
+        return 1;
+    }
+    return rc;
+}
+
 int UsageError(const std::string& message) {
     Error(message);
     return Usage();
@@ -146,6 +155,8 @@ int32_t FindUnit(const TUnits& cat, const std::string& name) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
 // A word that starts with "-" but is a value, not an option: -5, -.5 (or the decimal
 // separator in use) and the lone "-" that stands for no unit.
 bool LooksLikeValue(const std::string& arg, const std::string& decimal) {
@@ -220,6 +231,10 @@ int ParseConvertOptions(const std::vector<std::string>& args, TConvertOptions& o
         } else if (name == "--decimal-separator" || name == "--thousands-separator") {
             if (Utf8Length(value) != 1 || IsDigit(value[0]))
                 return UsageError(name + " takes one character that is not a digit, not " + Quoted(value));
+            // The evaluator would read such a separator as part of the expression.
+            if (name == "--decimal-separator" &&
+                (IsAsciiLetter(value[0]) || std::string_view("+-*/^() ").find(value[0]) != std::string_view::npos))
+                return UsageError("--decimal-separator cannot be a letter, a blank or an operator: " + Quoted(value));
             (name == "--decimal-separator" ? o.separators.decimal : o.separators.thousands) = value;
         } else {
             const auto v = PressureKind(value);
@@ -236,18 +251,22 @@ int ParseConvertOptions(const std::vector<std::string>& args, TConvertOptions& o
 
 int List(const std::vector<std::string>& args) {
     std::vector<std::string> words;
-    for (const std::string& a : args)
-        if (a != "--") words.push_back(a);
+    bool optionsEnded = false;
+    for (const std::string& a : args) {
+        if (!optionsEnded && a == "--") optionsEnded = true;
+        else if (!optionsEnded && a.size() > 1 && a[0] == '-') return UsageError("unknown option " + a);
+        else words.push_back(a);
+    }
     if (words.size() > 1) return UsageError("list takes at most one category");
     TSession session;
     if (words.empty()) {
         for (const std::string& name : Categories->allcats) PrintLine(name);
-        return 0;
+        return Finish(0);
     }
     const int32_t pos = FindCategory(words[0]);
     if (pos < 0) return 2;
     for (const std::string& name : Categories->Category(pos).allunits) PrintLine(name);
-    return 0;
+    return Finish(0);
 }
 
 int Convert(const std::vector<std::string>& args) {
@@ -304,7 +323,7 @@ int Convert(const std::vector<std::string>& args) {
     std::string again;
     if (!o.all) {
         PrintLine(view.output);
-        return ConvertOne(cat, value, in, out, again) ? 0 : 1;
+        return Finish(ConvertOne(cat, value, in, out, again) ? 0 : 1);
     }
     bool anySucceeded = units.count == 0;
     for (int32_t i = 0; i < units.count; ++i) {
@@ -312,7 +331,7 @@ int Convert(const std::vector<std::string>& args) {
         PrintLine(units.allunits[at] + "\t" + (at < view.values.size() ? view.values[at] : std::string()));
         if (ConvertOne(cat, value, in, i, again)) anySucceeded = true;
     }
-    return anySucceeded ? 0 : 1;
+    return Finish(anySucceeded ? 0 : 1);
 }
 
 int Dump(const std::vector<std::string>& args) {
@@ -328,14 +347,16 @@ int Dump(const std::vector<std::string>& args) {
     if (files.size() != 1) return UsageError("dump takes one FILE (- for standard output)");
 
     TSession session;
-    try {
-        if (files[0] == "-") {
-            std::cout.exceptions(std::ios::badbit | std::ios::failbit);
-            WriteDump(*Categories, factors, std::cout);
-            std::cout.flush();
-        } else {
-            WriteDumpFile(*Categories, factors, files[0]);
+    if (files[0] == "-") {
+        WriteDump(*Categories, factors, std::cout);
+        if (!std::cout.flush()) {
+            Error("cannot write the dump to standard output");
+            return 1;
         }
+        return Finish(0);
+    }
+    try {
+        WriteDumpFile(*Categories, factors, files[0]);
     } catch (const std::exception& e) {
         Error(std::string("cannot write the dump: ") + e.what());
         return 1;

@@ -264,10 +264,12 @@ TEST_F(CliTest, WrongUsageExitsTwoWithUsage) {
         Args({"convert", "--pressure-in", "relative", "Pressure", "1", "psi", "psi"}),
         Args({"convert", "--decimal-separator", "ab", "Length", "1", "mile", "meter"}),
         Args({"convert", "--decimal-separator", ",", "Length", "1", "mile", "meter"}), // equals the thousands one
+        Args({"convert", "--decimal-separator", "e", "Length", "1", "mile", "meter"}), // the evaluator reads it
         Args({"convert", "Length", "-x", "mile", "meter"}),                              // an option, unknown
         Args({"convert", "Length", "1", "-", "meter"}),                                  // "-" only in "Fractions"
         {"convert", "Length", std::string(1025, '1'), "mile", "meter"},
         Args({"list", "Length", "Area"}),
+        Args({"list", "--units"}),
         Args({"dump"}),
         Args({"dump", "--verbose", "-"}),
         Args({"frobnicate"}),
@@ -314,6 +316,15 @@ TEST_F(CliTest, DumpWritesTheFileOrStandardOutput) {
     const TRun bad = Run({"dump", (dir_ / "missing" / "dump.txt").string()});
     EXPECT_EQ(bad.code, 1);
     EXPECT_NE(bad.err.find("missing"), std::string::npos) << bad.err;
+}
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailure) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    for (const char* args : {"convert Length 1 mile meter", "convert --all Length 1 mile", "list", "dump -"}) {
+        const std::string command = ShellQuote(cli_) + " " + args + " >/dev/full 2>/dev/null";
+        const int status = std::system(command.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << args;
+    }
 }
 
 } // namespace
