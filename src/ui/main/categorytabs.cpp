@@ -1,0 +1,238 @@
+#include "categorytabs.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include <vector>
+
+namespace {
+
+QString Escaped(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+// The framed client area of the tabs.
+class TTabPane : public QWidget {
+public:
+    explicit TTabPane(QWidget* parent) : QWidget(parent) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(2, 2, 2, 2);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionTabWidgetFrame opt;
+        opt.initFrom(this);
+        opt.shape = QTabBar::RoundedSouth;
+        opt.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        p.drawPrimitive(QStyle::PE_FrameTabWidget, opt);
+    }
+};
+
+} // namespace
+
+// Tabs on as many rows as the width needs; every row but the last is stretched to the full
+// width. The rows keep their order (the selected row does not move next to the panel).
+class TTabRows : public QWidget {
+public:
+    explicit TTabRows(TCategoryTabs* owner) : QWidget(owner), m_owner(owner) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+    QSize sizeHint() const override { return {200, heightForWidth(width() > 0 ? width() : 200)}; }
+    QSize minimumSizeHint() const override { return {0, RowHeight()}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override {
+        return std::max<int>(1, static_cast<int>(Rows(w).size())) * RowHeight();
+    }
+
+    QRect TabRect(int i) const {
+        for (const auto& row : Place(width()))
+            for (const auto& [index, rect] : row)
+                if (index == i) return rect;
+        return {};
+    }
+
+    void Changed() {
+        updateGeometry();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const auto placed = Place(width());
+        for (std::size_t r = 0; r < placed.size(); ++r) {
+            const auto& row = placed[r];
+            for (std::size_t k = 0; k < row.size(); ++k) {
+                const int i = row[k].first;
+                QStyleOptionTab opt;
+                opt.initFrom(this);
+                opt.state &= ~QStyle::State_HasFocus;
+                opt.shape = QTabBar::RoundedSouth;
+                opt.rect = row[k].second;
+                opt.text = Escaped(m_owner->TabText(i));
+                opt.row = static_cast<int>(r);
+                opt.position = row.size() == 1 ? QStyleOptionTab::OnlyOneTab
+                               : k == 0               ? QStyleOptionTab::Beginning
+                               : k + 1 == row.size()  ? QStyleOptionTab::End
+                                                      : QStyleOptionTab::Middle;
+                if (i == m_owner->CurrentIndex()) opt.state |= QStyle::State_Selected;
+                else opt.state &= ~QStyle::State_Selected;
+                style()->drawControl(QStyle::CE_TabBarTab, &opt, &p, this);
+            }
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) return;
+        for (const auto& row : Place(width()))
+            for (const auto& [index, rect] : row)
+                if (rect.contains(e->position().toPoint())) {
+                    m_owner->UserSelect(index);
+                    return;
+                }
+    }
+
+private:
+    int RowHeight() const { return fontMetrics().height() + 10; }
+    int TabWidth(int i) const { return fontMetrics().horizontalAdvance(m_owner->TabText(i)) + 20; }
+
+    std::vector<std::vector<int>> Rows(int w) const {
+        std::vector<std::vector<int>> rows;
+        int used = 0;
+        for (int i = 0; i < m_owner->Count(); ++i) {
+            const int tw = TabWidth(i);
+            if (rows.empty() || (used + tw > w && !rows.back().empty())) {
+                rows.emplace_back();
+                used = 0;
+            }
+            rows.back().push_back(i);
+            used += tw;
+        }
+        return rows;
+    }
+
+    std::vector<std::vector<std::pair<int, QRect>>> Place(int w) const {
+        const auto rows = Rows(w);
+        std::vector<std::vector<std::pair<int, QRect>>> placed(rows.size());
+        const int h = RowHeight();
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            int total = 0;
+            for (int i : rows[r]) total += TabWidth(i);
+            const bool stretch = r + 1 < rows.size();
+            const int extra = stretch ? std::max(0, w - total) : 0;
+            const int n = static_cast<int>(rows[r].size());
+            int x = 0;
+            for (int k = 0; k < n; ++k) {
+                const int i = rows[r][static_cast<std::size_t>(k)];
+                const int tw = TabWidth(i) + extra / n + (k < extra % n ? 1 : 0);
+                placed[r].push_back({i, QRect(x, static_cast<int>(r) * h, tw, h)});
+                x += tw;
+            }
+        }
+        return placed;
+    }
+
+    TCategoryTabs* m_owner;
+};
+
+TCategoryTabs::TCategoryTabs(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_pane = new TTabPane(this);
+    m_layout->addWidget(m_pane, 1);
+
+    m_bar = new QTabBar(this);
+    m_bar->setObjectName(QStringLiteral("cat_SelectBar"));
+    m_bar->setShape(QTabBar::RoundedSouth);
+    m_bar->setExpanding(false);
+    m_bar->setUsesScrollButtons(true);
+    m_bar->setElideMode(Qt::ElideNone);
+    m_bar->setDrawBase(false);
+    m_bar->setFocusPolicy(Qt::NoFocus);
+    m_layout->addWidget(m_bar);
+    connect(m_bar, &QTabBar::currentChanged, this, [this](int i) {
+        if (!m_syncing) UserSelect(i);
+    });
+
+    m_rows = new TTabRows(this);
+    m_rows->setObjectName(QStringLiteral("cat_SelectRows"));
+    m_rows->hide();
+    m_layout->addWidget(m_rows);
+}
+
+void TCategoryTabs::SetPage(QWidget* page) { m_pane->layout()->addWidget(page); }
+
+QWidget* TCategoryTabs::Bar() const { return m_multiline ? static_cast<QWidget*>(m_rows) : m_bar; }
+
+QRect TCategoryTabs::TabRect(int i) const { return m_multiline ? m_rows->TabRect(i) : m_bar->tabRect(i); }
+
+void TCategoryTabs::AppendTab(const QString& text) {
+    m_texts.append(text);
+    m_syncing = true;
+    m_bar->addTab(Escaped(text));
+    m_syncing = false;
+    if (m_current < 0) m_current = 0;
+    SyncBar();
+}
+
+void TCategoryTabs::DeleteTab(const QString& text) {
+    const int i = static_cast<int>(m_texts.indexOf(text));
+    if (i < 0) return;
+    m_texts.removeAt(i);
+    m_syncing = true;
+    m_bar->removeTab(i);
+    m_syncing = false;
+    if (m_current >= Count()) m_current = Count() - 1;
+    else if (m_current > i) --m_current;
+    SyncBar();
+}
+
+void TCategoryTabs::SetTabTexts(const QStringList& texts) {
+    m_syncing = true;
+    while (m_bar->count() > texts.size()) m_bar->removeTab(m_bar->count() - 1);
+    for (int i = 0; i < texts.size(); ++i) {
+        if (i < m_bar->count()) m_bar->setTabText(i, Escaped(texts[i]));
+        else m_bar->addTab(Escaped(texts[i]));
+    }
+    m_syncing = false;
+    m_texts = texts;
+    if (m_current >= Count()) m_current = Count() - 1;
+    if (m_current < 0 && Count() > 0) m_current = 0;
+    SyncBar();
+}
+
+void TCategoryTabs::SetCurrentIndex(int i) {
+    if (i < 0 || i >= Count()) return;
+    m_current = i;
+    SyncBar();
+}
+
+void TCategoryTabs::SetMultiline(bool on) {
+    if (on == m_multiline) return;
+    m_multiline = on;
+    m_bar->setVisible(!on);
+    m_rows->setVisible(on);
+    SyncBar();
+}
+
+void TCategoryTabs::UserSelect(int i) {
+    if (i < 0 || i >= Count() || i == m_current) return;
+    m_current = i;
+    SyncBar();
+    emit tabSelected(i);
+}
+
+void TCategoryTabs::SyncBar() {
+    m_syncing = true;
+    if (m_current >= 0 && m_bar->currentIndex() != m_current) m_bar->setCurrentIndex(m_current);
+    m_syncing = false;
+    m_rows->Changed();
+}

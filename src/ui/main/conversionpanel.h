@@ -1,0 +1,58 @@
+#pragma once
+// pan: the conversion panel inside the category tabs. It owns the conversion controls and
+// places them by LayoutPanel (layout.h) whenever it is resized or asked to.
+#include <QIcon>
+#include <QStringList>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTreeWidget;
+
+// ico_Arrow: the 32 x 32 arrow between the fields, drawn from its SVG at any scale.
+class TIconWidget : public QWidget {
+public:
+    explicit TIconWidget(QWidget* parent = nullptr);
+    void SetIcon(const QIcon& icon);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QIcon m_icon;
+};
+
+class TConversionPanel : public QWidget {
+public:
+    explicit TConversionPanel(QWidget* parent = nullptr);
+
+    QLineEdit* txt_In;
+    TIconWidget* ico_Arrow;
+    QLineEdit* txt_Out;
+    QComboBox* cmb_PressureIn;
+    QComboBox* cmb_PressureOut;
+    QTreeWidget* list_In;
+    QTreeWidget* list_Out;
+    QLabel* lab_Fractions;
+
+    // Places every control (the window's On_Resize).
+    void On_Resize();
+
+    // Fills both unit lists with names and selects row inSel / outSel (-1: none).
+    void SetUnits(const QStringList& names, int inSel, int outSel);
+    // Selects row i of list (-1: none) and scrolls it into view.
+    static void SelectRow(QTreeWidget* list, int i);
+    static int SelectedRow(const QTreeWidget* list);
+    static QString SelectedCaption(const QTreeWidget* list);
+
+    // Shows the fraction hint instead of the input list, and the pressure selectors.
+    void SetKind(bool fractions, bool pressure);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void ApplyPaletteTweaks();
+};

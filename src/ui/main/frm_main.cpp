@@ -1,0 +1,428 @@
+#include "frm_main.h"
+
+#include <QApplication>
+#include <QCollator>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QToolBar>
+
+#include <algorithm>
+
+#include "catalog.h"
+#include "catalogue.h"
+#include "categorybutton.h"
+#include "categorytabs.h"
+#include "config.h"
+#include "conversionpanel.h"
+#include "numbers.h"
+#include "svgicon.h"
+
+#include "configio.h"
+#include "qsettingsstore.h"
+
+// Resources of a static library must be registered by hand; outside any namespace, as the
+// macro requires.
+static void InitQuantaraResources() { Q_INIT_RESOURCE(quantara); }
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+TWindowRect ToWindowRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+TFontSpec ToFontInfo(const QFont& font, int64_t color, int charset) {
+    TFontSpec f;
+    f.name = font.family().toStdString();
+    f.size = font.pointSize();
+    f.color = color;
+    f.charset = charset;
+    f.bold = font.bold();
+    f.italic = font.italic();
+    return f;
+}
+
+// Underline and strike-out are never kept: they are always off after a change.
+QFont FromFontInfo(const TFontSpec& f, QFont base) {
+    if (!f.name.empty()) base.setFamily(Q(f.name));
+    if (f.size > 0) base.setPointSize(f.size);
+    base.setBold(f.bold);
+    base.setItalic(f.italic);
+    base.setUnderline(false);
+    base.setStrikeOut(false);
+    return base;
+}
+
+// Colour values are 0x00BBGGRR; a set high byte marks a system colour, which the palette gives.
+void ApplyFontColor(QWidget* w, int64_t color) {
+    QPalette pal = w->palette();
+    if (color < 0 || (color & 0xFF000000) != 0) {
+        const QPalette app = QApplication::palette(w);
+        pal.setColor(QPalette::Text, app.color(QPalette::Text));
+        pal.setColor(QPalette::WindowText, app.color(QPalette::WindowText));
+    } else {
+        const QColor c(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                       static_cast<int>((color >> 16) & 0xFF));
+        pal.setColor(QPalette::Text, c);
+        pal.setColor(QPalette::WindowText, c);
+    }
+    w->setPalette(pal);
+}
+
+bool IsTabSwitchKey(const QKeyEvent* key) {
+    if (!(key->modifiers() & Qt::ControlModifier)) return false;
+    switch (key->key()) {
+    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_PageUp: case Qt::Key_PageDown:
+    case Qt::Key_Home: case Qt::Key_End:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr Qt::KeyboardModifiers DumpModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+
+bool IsDumpKey(const QKeyEvent* key) {
+    const auto mods = key->modifiers() & (DumpModifiers | Qt::MetaModifier);
+    return mods == DumpModifiers && (key->key() == Qt::Key_F12 || key->key() == Qt::Key_F11);
+}
+
+} // namespace
+
+Tfrm_Main::Tfrm_Main(TOptions options, QWidget* parent) : QMainWindow(parent), m_options(options) {
+    InitQuantaraResources();
+    CreateComposition();
+    ConnectConversion();
+    ConnectEditActions();
+    // The window sees every key before its controls do: category switching and the dump.
+    qApp->installEventFilter(this);
+}
+
+Tfrm_Main::~Tfrm_Main() {
+    qApp->removeEventFilter(this);
+    FormDestroy();
+}
+
+void Tfrm_Main::CreateComposition() {
+    setObjectName(QStringLiteral("frm_Main"));
+    // The design caption; FormCreate gives the real one.
+    setWindowTitle(QStringLiteral("[Quantara]"));
+    setWindowIcon(LoadSvgIcon(QStringLiteral("quantara"), false));
+    setMinimumSize(350, 250);
+    resize(951, 475);
+
+    m_actions = CreateMainActions(this);
+    addActions(m_actions.All());
+
+    menuBar()->setObjectName(QStringLiteral("toolbar_Menu"));
+    menuBar()->setAccessibleName(QStringLiteral("Menu"));
+    BuildMainMenu(menuBar(), m_actions);
+
+    toolbar_Main = new QToolBar(QStringLiteral("Toolbar"), this);
+    toolbar_Main->setObjectName(QStringLiteral("toolbar_Main"));
+    toolbar_Main->setAccessibleName(QStringLiteral("Toolbar"));
+    toolbar_Main->setMovable(false);
+    toolbar_Main->setFloatable(false);
+    toolbar_Main->setIconSize(QSize(16, 16));
+    toolbar_Main->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    addToolBar(Qt::TopToolBarArea, toolbar_Main);
+
+    mnu_Categories = new TCategoryButton(toolbar_Main);
+    mnu_Categories->setObjectName(QStringLiteral("mnu_Categories"));
+    mnu_Categories->setAccessibleName(QStringLiteral("Category"));
+    mnu_Categories->setToolTip(QStringLiteral("Category"));
+    toolbar_Main->addWidget(mnu_Categories);
+    BuildMainToolbar(toolbar_Main, m_actions);
+    connect(mnu_Categories->Menu(), &QMenu::aboutToShow, this, &Tfrm_Main::mnu_CategoriesPopup);
+
+    cat_Select = new TCategoryTabs(this);
+    cat_Select->setObjectName(QStringLiteral("cat_Select"));
+    cat_Select->setAccessibleName(QStringLiteral("Categories"));
+    pan = new TConversionPanel(cat_Select);
+    pan->setObjectName(QStringLiteral("pan"));
+    pan->setAccessibleName(QStringLiteral("Conversion"));
+    cat_Select->SetPage(pan);
+    setCentralWidget(cat_Select);
+    connect(cat_Select, &TCategoryTabs::tabSelected, this, &Tfrm_Main::cat_SelectChange);
+}
+
+void Tfrm_Main::FormCreate() {
+    setWindowTitle(QStringLiteral("Quantara"));
+    Config = new TConfig();
+    LoadToolbarResources();
+    CreateDefaultFonts();
+
+    const QLocale locale = QLocale::system();
+    NumberSeparators.decimal = locale.decimalPoint().toStdString();
+    NumberSeparators.thousands = locale.groupSeparator().toStdString();
+
+    MainView = this;
+    BuildCatalogue();
+    Config->Init();
+    LoadStoredSettings();
+    m_started = true;
+    show();
+}
+
+void Tfrm_Main::LoadStoredSettings() {
+    if (!m_options.useSettingsStore) {
+        ApplyDefaultSettings();
+        return;
+    }
+    const std::unique_ptr<TSettingsStore> store = CreateUserSettingsStore();
+    TSettingsTarget target{*Config, *this, *this,
+                           LegacySettingsFiles(QCoreApplication::applicationFilePath().toStdString())};
+    LoadSettings(*store, target);
+}
+
+// Without a store (tests): what loading from an empty store amounts to. The defaults of
+// Init, sorted tabs, the window at 4 % from the screen's corner with 80 % of its size, the
+// first tab on display.
+void Tfrm_Main::ApplyDefaultSettings() {
+    if (Config->SortCats && Categories) Categories->SortCats();
+    const TWindowRect screen = PrimaryScreen();
+    SetBounds({static_cast<int>(0.04 * screen.width), static_cast<int>(0.04 * screen.height),
+               static_cast<int>(0.8 * screen.width), static_cast<int>(0.8 * screen.height)});
+    ApplyConfig();
+    ChangeGroupsByName(std::string());
+    ApplyConfig();
+    ShowWindow();
+}
+
+void Tfrm_Main::SaveStoredSettings() {
+    if (!m_options.useSettingsStore || !Config) return;
+    const std::unique_ptr<TSettingsStore> store = CreateUserSettingsStore();
+    TSettingsTarget target{*Config, *this, *this,
+                           LegacySettingsFiles(QCoreApplication::applicationFilePath().toStdString())};
+    // The store keeps its previous content when this fails; there is no window left to tell.
+    if (!SaveSettings(*store, target))
+        qWarning("Quantara: the settings could not be saved to %s", UserSettingsLocation().c_str());
+}
+
+void Tfrm_Main::FormDestroy() {
+    if (m_destroyed) return;
+    m_destroyed = true;
+    if (Config) {
+        // A start-up that failed halfway would overwrite good settings with a partial state.
+        try {
+            if (m_started) SaveStoredSettings();
+        } catch (const std::exception& e) {
+            qWarning("Quantara: the settings could not be saved: %s", e.what());
+        }
+        delete Config;
+        Config = nullptr;
+    }
+    delete Categories;
+    Categories = nullptr;
+    if (MainView == this) MainView = nullptr;
+}
+
+void Tfrm_Main::SaveSettingsNow() {
+    if (m_destroyed || !m_started || !Config) return;
+    try {
+        SaveStoredSettings();
+    } catch (const std::exception& e) {
+        qWarning("Quantara: the settings could not be saved: %s", e.what());
+    }
+}
+
+void Tfrm_Main::WMUserActivate() {
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void Tfrm_Main::LoadToolbarResources() {
+    m_darkIcons = IsDarkPalette();
+    LoadToolbarIcons(m_actions, m_darkIcons);
+    pan->ico_Arrow->SetIcon(LoadSvgIcon(QStringLiteral("arrow"), m_darkIcons));
+}
+
+void Tfrm_Main::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange && IsDarkPalette() != m_darkIcons) LoadToolbarResources();
+    QMainWindow::changeEvent(event);
+}
+
+void Tfrm_Main::CreateDefaultFonts() {
+    // Missing faces are substituted by fontconfig; the names stay as asked for.
+    m_defaultFont1 = QFont(QStringLiteral("Verdana"), 9);
+    m_defaultFont2 = QFont(QStringLiteral("Tahoma"), 8);
+    pan->setFont(m_defaultFont1);
+    cat_Select->setFont(m_defaultFont2);
+}
+
+// Category tabs and selection.
+
+int Tfrm_Main::TabCount() const { return cat_Select->Count(); }
+
+std::string Tfrm_Main::TabText(int i) const { return cat_Select->TabText(i).toStdString(); }
+
+void Tfrm_Main::AppendTab(const std::string& name) { cat_Select->AppendTab(Q(name)); }
+
+void Tfrm_Main::DeleteTab(const std::string& name) { cat_Select->DeleteTab(Q(name)); }
+
+void Tfrm_Main::SetTabTexts(const std::vector<std::string>& texts) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(texts.size()));
+    for (const std::string& t : texts) list.append(Q(t));
+    cat_Select->SetTabTexts(list);
+}
+
+int Tfrm_Main::SelectedTab() const { return cat_Select->CurrentIndex(); }
+
+void Tfrm_Main::SelectTab(int i) { cat_Select->SetCurrentIndex(i); }
+
+int Tfrm_Main::CompareText(const std::string& a, const std::string& b) const {
+    if (!m_collator) {
+        m_collator = std::make_unique<QCollator>(QLocale::system());
+        m_collator->setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    return m_collator->compare(Q(a), Q(b));
+}
+
+void Tfrm_Main::FixCatSelectWidth() {
+    const QFontMetrics fm(mnu_Categories->Menu()->font());
+    int widest = 0;
+    if (Categories)
+        for (const std::string& name : Categories->allcats) widest = std::max(widest, fm.horizontalAdvance(Q(name)));
+    mnu_Categories->SetMinWidth(widest + 20);
+    // As high as the picture buttons beside it.
+    const QWidget* button = toolbar_Main->widgetForAction(m_actions.act_Action_Invert);
+    if (button) mnu_Categories->SetMinHeight(button->sizeHint().height());
+}
+
+void Tfrm_Main::ChangeGroups(int tab) {
+    if (!Categories || tab < 0 || tab >= TabCount()) return;
+    const int32_t pos = Categories->GetCatPos(TabText(tab));
+    if (pos > 0) Categories->Category(pos).Refresh();
+}
+
+void Tfrm_Main::ChangeGroupsByName(const std::string& name) {
+    int i = 0;
+    for (int k = 0; k < TabCount(); ++k)
+        if (CompareText(TabText(k), name) == 0) {
+            i = k;
+            break;
+        }
+    SelectTab(i);
+    ChangeGroups(i);
+}
+
+void Tfrm_Main::cat_SelectChange(int index) { ChangeGroups(index); }
+
+void Tfrm_Main::mnu_CategoriesPopup() {
+    QMenu* menu = mnu_Categories->Menu();
+    menu->clear();
+    const int current = cat_Select->CurrentIndex();
+    for (int i = 0; i < cat_Select->Count(); ++i) {
+        const QString name = cat_Select->TabText(i);
+        QAction* entry = menu->addAction(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        entry->setCheckable(true);
+        entry->setChecked(i == current);
+        connect(entry, &QAction::triggered, this, [this, name] { ChangeGroupsByName(name.toStdString()); });
+    }
+}
+
+void Tfrm_Main::SetCategoryCaption(const std::string& name) { mnu_Categories->SetCaption(Q(name)); }
+
+// Keys the window handles before its controls.
+
+bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        // Key events also pass the QWindow on their way; only the widgets' copies count.
+        const auto* w = qobject_cast<QWidget*>(watched);
+        if (w && w->window() == this) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            // The presses are swallowed so that no control acts on them as well (Ctrl+Home in
+            // the input field, Ctrl+Page Down in a list); the release does the work.
+            if (type == QEvent::KeyPress) {
+                if (IsTabSwitchKey(key) || IsDumpKey(key)) return true;
+            } else if (!key->isAutoRepeat() && FormKeyUp(key)) {
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool Tfrm_Main::FormKeyUp(QKeyEvent* key) {
+    if (IsDumpKey(key)) {
+        if (Categories) RunDump(key->key() == Qt::Key_F11);
+        return true;
+    }
+    if (!IsTabSwitchKey(key)) return false;
+    const int n = TabCount();
+    if (n == 0) return true;
+    int t = cat_Select->CurrentIndex();
+    switch (key->key()) {
+    case Qt::Key_Tab: t += (key->modifiers() & Qt::ShiftModifier) ? -1 : 1; break;
+    case Qt::Key_Backtab: t -= 1; break;
+    case Qt::Key_PageDown: t += 1; break;
+    case Qt::Key_PageUp: t -= 1; break;
+    case Qt::Key_End: t = n - 1; break;
+    case Qt::Key_Home: t = 0; break;
+    default: break;
+    }
+    if (t < 0) t = n - 1;
+    if (t > n - 1) t = 0;
+    cat_Select->SetCurrentIndex(t);
+    cat_SelectChange(t);
+    return true;
+}
+
+// Window state for the settings.
+
+TWindowRect Tfrm_Main::PrimaryScreen() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? ToWindowRect(s->geometry()) : TWindowRect{0, 0, 951, 475};
+}
+
+TWindowRect Tfrm_Main::MonitorOf(const TWindowRect& r) const {
+    const QScreen* s = QGuiApplication::screenAt(QPoint(r.left + r.width / 2, r.top + r.height / 2));
+    return s ? ToWindowRect(s->geometry()) : PrimaryScreen();
+}
+
+// The position is the frame's, the size the client area's: move() and resize() take them so,
+// which keeps a window that is saved and restored from growing by its frame each time.
+TWindowRect Tfrm_Main::Bounds() const {
+    const QRect frame = frameGeometry();
+    return {frame.x(), frame.y(), width(), height()};
+}
+
+void Tfrm_Main::SetBounds(const TWindowRect& r) {
+    move(r.left, r.top);
+    resize(r.width, r.height);
+}
+
+bool Tfrm_Main::IsMaximized() const { return isMaximized(); }
+
+void Tfrm_Main::SetMaximized() { setWindowState(windowState() | Qt::WindowMaximized); }
+
+TFontSpec Tfrm_Main::PanelFont() const { return ToFontInfo(pan->font(), m_panelColor, m_panelCharset); }
+
+void Tfrm_Main::SetPanelFont(const TFontSpec& f) {
+    pan->setFont(FromFontInfo(f, pan->font()));
+    m_panelColor = f.color;
+    m_panelCharset = f.charset;
+    ApplyFontColor(pan, f.color);
+    FixPanelHeight();
+}
+
+TFontSpec Tfrm_Main::TabFont() const { return ToFontInfo(cat_Select->font(), m_tabColor, m_tabCharset); }
+
+void Tfrm_Main::SetTabFont(const TFontSpec& f) {
+    cat_Select->setFont(FromFontInfo(f, cat_Select->font()));
+    m_tabColor = f.color;
+    m_tabCharset = f.charset;
+    ApplyFontColor(cat_Select, f.color);
+}
+
+TFontSpec Tfrm_Main::DefaultPanelFont() const { return ToFontInfo(m_defaultFont1, SystemWindowText, 1); }
+
+TFontSpec Tfrm_Main::DefaultTabFont() const { return ToFontInfo(m_defaultFont2, SystemWindowText, 1); }
+
+void Tfrm_Main::ShowWindow() { show(); }

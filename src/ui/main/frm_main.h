@@ -1,0 +1,162 @@
+#pragma once
+// Tfrm_Main: the program's main window. The catalogue and the engine reach it through
+// TMainView, the settings load and save through TSettingsWindow.
+#include <QFont>
+#include <QMainWindow>
+#include <QMessageBox>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "mainactions.h"
+#include "settingswindow.h"
+#include "view.h"
+
+class QCollator;
+class QLineEdit;
+class QToolBar;
+class QTreeWidget;
+class TCategoryButton;
+class TCategoryTabs;
+class TConversionPanel;
+
+class Tfrm_Main : public QMainWindow, public TMainView, public TSettingsWindow {
+    Q_OBJECT
+public:
+    struct TOptions {
+        // Load the settings at start-up and save them at shutdown. Tests turn it off.
+        bool useSettingsStore = true;
+    };
+
+    explicit Tfrm_Main(TOptions options, QWidget* parent = nullptr);
+    Tfrm_Main() : Tfrm_Main(TOptions{}) {}
+    ~Tfrm_Main() override;
+
+    // Start-up: creates Config, the fonts and the catalogue, loads the settings and shows the
+    // window with the last category on display.
+    void FormCreate();
+    // Shutdown: saves the settings and releases Config and Categories. Runs once, whichever
+    // way the program ends; later calls do nothing.
+    void FormDestroy();
+    // The session is ending: write the settings now, in case the program gets no other chance.
+    void SaveSettingsNow();
+    // A second start asked this instance to come to the front.
+    void WMUserActivate();
+
+    // Asks for the file of the catalogue dump; the save dialog unless replaced (tests).
+    std::function<std::optional<std::string>()> DumpFileNameProvider;
+    // Shows a message box captioned "Quantara"; replaced in tests.
+    std::function<void(const QString& text, QMessageBox::Icon icon)> MessageHook;
+
+    const TMainActions& Actions() const { return m_actions; }
+    TConversionPanel* Panel() const { return pan; }
+    TCategoryTabs* CategoryTabs() const { return cat_Select; }
+    TCategoryButton* CategoryButton() const { return mnu_Categories; }
+    QToolBar* Toolbar() const { return toolbar_Main; }
+    QFont DefaultFont1() const { return m_defaultFont1; }
+    QFont DefaultFont2() const { return m_defaultFont2; }
+
+    // TMainView
+    int TabCount() const override;
+    std::string TabText(int i) const override;
+    void AppendTab(const std::string& name) override;
+    void DeleteTab(const std::string& name) override;
+    void SetTabTexts(const std::vector<std::string>& texts) override;
+    int SelectedTab() const override;
+    void SelectTab(int i) override;
+    int CompareText(const std::string& a, const std::string& b) const override;
+    void FixCatSelectWidth() override;
+    void FixPanelHeight() override;
+    void ApplyConfig() override;
+    void ChangeGroups(int tab) override;
+    void MainChange() override;
+    std::string InputText() const override;
+    void SetInputText(const std::string& text) override;
+    void SetOutputText(const std::string& text) override;
+    int InputIndex() const override;
+    int OutputIndex() const override;
+    int PressureInIndex() const override;
+    int PressureOutIndex() const override;
+    void SetPressureIndexes(int in, int out) override;
+    void SetCategoryCaption(const std::string& name) override;
+    void SetUnitLists(const std::vector<std::string>& names, int inSel, int outSel) override;
+    void SetCategoryKind(bool fractions, bool pressure) override;
+    void SetValueCell(int i, const std::string& text) override;
+    std::optional<std::string> AskDumpFileName() override;
+    void ShowError(const std::string& message) override;
+
+    // TSettingsWindow
+    TWindowRect PrimaryScreen() const override;
+    TWindowRect MonitorOf(const TWindowRect& r) const override;
+    TWindowRect Bounds() const override;
+    void SetBounds(const TWindowRect& r) override;
+    bool IsMaximized() const override;
+    void SetMaximized() override;
+    TFontSpec PanelFont() const override;
+    void SetPanelFont(const TFontSpec& f) override;
+    TFontSpec TabFont() const override;
+    void SetTabFont(const TFontSpec& f) override;
+    TFontSpec DefaultPanelFont() const override;
+    TFontSpec DefaultTabFont() const override;
+    void ChangeGroupsByName(const std::string& name) override;
+    void ShowWindow() override;
+
+    // The conversion commands.
+    void act_Action_InvertExecute();
+    void act_Action_ClearInputExecute();
+    void act_Action_ClearMemoryExecute();
+    void act_Edit_CopyConversionExecute();
+    void act_SortABCExecute();
+    void act_AllResultsExecute();
+    void act_Action_ExitExecute();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // The toolbar follows the "ShowToolbar" setting only; no context menu hides it behind its back.
+    QMenu* createPopupMenu() override { return nullptr; }
+
+private:
+    // The colour code of the system's window-text colour.
+    static constexpr int64_t SystemWindowText = 0x80000008;
+
+    void CreateComposition();
+    void ConnectConversion();
+    void LoadToolbarResources();
+    void CreateDefaultFonts();
+    void LoadStoredSettings();
+    void ApplyDefaultSettings();
+    void SaveStoredSettings();
+
+    void cat_SelectChange(int index);
+    void mnu_CategoriesPopup();
+    void list_SelectItem(bool selected);
+    // Returns true when the key was a window shortcut (and is then swallowed).
+    bool FormKeyUp(QKeyEvent* key);
+    void ShowMessage(const QString& text, QMessageBox::Icon icon);
+    void RunDump(bool factors);
+
+    bool IsCategory(int pos) const;
+    QLineEdit* FocusedEdit() const;
+    void UpdateEditActions();
+    void ConnectEditActions();
+
+    TOptions m_options;
+    TMainActions m_actions;
+    QToolBar* toolbar_Main = nullptr;
+    TCategoryButton* mnu_Categories = nullptr;
+    TCategoryTabs* cat_Select = nullptr;
+    TConversionPanel* pan = nullptr;
+    QFont m_defaultFont1;
+    QFont m_defaultFont2;
+    int64_t m_panelColor = SystemWindowText;
+    int m_panelCharset = 1;
+    int64_t m_tabColor = SystemWindowText;
+    int m_tabCharset = 1;
+    bool m_darkIcons = false;
+    bool m_destroyed = false;
+    bool m_started = false; // start-up completed, so there is something sound to save
+    mutable std::unique_ptr<QCollator> m_collator;
+};

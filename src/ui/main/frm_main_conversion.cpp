@@ -1,0 +1,278 @@
+// The conversion interaction of the main window: typing, selecting units and pressure kinds,
+// the conversion commands and the standard edit commands.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "catalog.h"
+#include "categorytabs.h"
+#include "config.h"
+#include "conversionpanel.h"
+#include "frm_main.h"
+#include "inputfilter.h"
+#include "numbers.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+void Tfrm_Main::ConnectConversion() {
+    connect(pan->txt_In, &QLineEdit::textChanged, this, [this] { MainChange(); });
+    for (QComboBox* kind : {pan->cmb_PressureIn, pan->cmb_PressureOut})
+        connect(kind, &QComboBox::currentIndexChanged, this, [this] { MainChange(); });
+    for (QTreeWidget* list : {pan->list_In, pan->list_Out})
+        connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this](const QItemSelection& selected) { list_SelectItem(!selected.isEmpty()); });
+
+    pan->txt_In->installEventFilter(new TInputFilter(
+        [] { return Categories && NumbersCat > 0 && Categories->activecat == NumbersCat; },
+        [] { return Q(NumberSeparators.decimal); }, this));
+
+    const TMainActions& a = m_actions;
+    connect(a.act_Action_Invert, &QAction::triggered, this, &Tfrm_Main::act_Action_InvertExecute);
+    connect(a.act_Action_ClearInput, &QAction::triggered, this, &Tfrm_Main::act_Action_ClearInputExecute);
+    connect(a.act_Action_ClearMemory, &QAction::triggered, this, &Tfrm_Main::act_Action_ClearMemoryExecute);
+    connect(a.act_Edit_CopyConversion, &QAction::triggered, this, &Tfrm_Main::act_Edit_CopyConversionExecute);
+    connect(a.act_SortABC, &QAction::triggered, this, &Tfrm_Main::act_SortABCExecute);
+    connect(a.act_AllResults, &QAction::triggered, this, &Tfrm_Main::act_AllResultsExecute);
+    connect(a.act_Action_Exit, &QAction::triggered, this, &Tfrm_Main::act_Action_ExitExecute);
+}
+
+bool Tfrm_Main::IsCategory(int pos) const { return Categories && pos >= 1 && pos <= Categories->count; }
+
+void Tfrm_Main::MainChange() {
+    if (Refreshing || !Categories || !IsCategory(Categories->activecat)) return;
+    TUnits& c = Categories->Category(Categories->activecat);
+    c.recent.txt1 = InputText();
+    c.recent.lst1 = TConversionPanel::SelectedCaption(pan->list_In).toStdString();
+    c.recent.lst2 = TConversionPanel::SelectedCaption(pan->list_Out).toStdString();
+    if (OutputIndex() >= 0 && (InputIndex() >= 0 || Categories->activecat == FractionsCat))
+        Categories->DoConversion();
+    else
+        pan->txt_Out->clear();
+}
+
+void Tfrm_Main::list_SelectItem(bool selected) {
+    if (selected) MainChange();
+}
+
+void Tfrm_Main::FixPanelHeight() { pan->On_Resize(); }
+
+void Tfrm_Main::ApplyConfig() {
+    if (!Config) return;
+    cat_Select->SetMultiline(Config->Multiline);
+    toolbar_Main->setVisible(Config->Toolbar);
+    m_actions.act_SortABC->setChecked(Config->SortUnits);
+    m_actions.act_AllResults->setChecked(Config->AllResults);
+    if (Categories) {
+        if (Categories->sorted != Config->SortUnits) Categories->Sort(Config->SortUnits);
+        Categories->Refresh();
+    }
+    FixPanelHeight();
+}
+
+std::string Tfrm_Main::InputText() const { return pan->txt_In->text().toStdString(); }
+
+void Tfrm_Main::SetInputText(const std::string& text) {
+    {
+        const QSignalBlocker block(pan->txt_In);
+        pan->txt_In->setText(Q(text));
+    }
+    UpdateEditActions();
+}
+
+void Tfrm_Main::SetOutputText(const std::string& text) {
+    pan->txt_Out->setText(Q(text));
+    // Long results read from their first digit.
+    pan->txt_Out->setCursorPosition(0);
+}
+
+int Tfrm_Main::InputIndex() const { return TConversionPanel::SelectedRow(pan->list_In); }
+
+int Tfrm_Main::OutputIndex() const { return TConversionPanel::SelectedRow(pan->list_Out); }
+
+int Tfrm_Main::PressureInIndex() const { return pan->cmb_PressureIn->currentIndex(); }
+
+int Tfrm_Main::PressureOutIndex() const { return pan->cmb_PressureOut->currentIndex(); }
+
+void Tfrm_Main::SetPressureIndexes(int in, int out) {
+    const QSignalBlocker blockIn(pan->cmb_PressureIn);
+    const QSignalBlocker blockOut(pan->cmb_PressureOut);
+    pan->cmb_PressureIn->setCurrentIndex(in);
+    pan->cmb_PressureOut->setCurrentIndex(out);
+}
+
+void Tfrm_Main::SetUnitLists(const std::vector<std::string>& names, int inSel, int outSel) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(names.size()));
+    for (const std::string& n : names) list.append(Q(n));
+    pan->SetUnits(list, inSel, outSel);
+}
+
+void Tfrm_Main::SetCategoryKind(bool fractions, bool pressure) { pan->SetKind(fractions, pressure); }
+
+void Tfrm_Main::SetValueCell(int i, const std::string& text) {
+    if (QTreeWidgetItem* item = pan->list_Out->topLevelItem(i)) item->setText(1, Q(text));
+}
+
+void Tfrm_Main::act_Action_InvertExecute() {
+    if (!Categories || !IsCategory(Categories->activecat)) return;
+    const int32_t c = Categories->activecat;
+    if (c == FractionsCat) {
+        ShowMessage(QStringLiteral("You cannot invert conversions in this category."), QMessageBox::Information);
+        return;
+    }
+    QString text;
+    if (c == NumbersCat) {
+        text = pan->txt_Out->text();
+    } else {
+        // A result that is no number (an error text, nothing) leaves an empty input.
+        try {
+            const std::string plain = StripThousands(pan->txt_Out->text().toStdString(), NumberSeparators.thousands);
+            text = Q(FormatGeneral(TextToFactor(plain, NumberSeparators.decimal), NumberSeparators.decimal));
+        } catch (const std::exception&) {
+            text.clear();
+        }
+    }
+    pan->txt_In->setText(text);
+    if (c == PressureCat) SetPressureIndexes(PressureOutIndex(), PressureInIndex());
+    const int in = InputIndex(), out = OutputIndex();
+    TConversionPanel::SelectRow(pan->list_In, out);
+    TConversionPanel::SelectRow(pan->list_Out, in);
+    // The selections above convert only when they change; with the same unit on both sides,
+    // or an unchanged text, the swapped pressure kinds would otherwise not show.
+    MainChange();
+}
+
+void Tfrm_Main::act_Action_ClearInputExecute() {
+    pan->txt_In->clear();
+    pan->txt_In->setFocus();
+}
+
+void Tfrm_Main::act_Action_ClearMemoryExecute() {
+    if (!Categories) return;
+    Categories->ClearDataVars();
+    if (TabCount() > 0) {
+        cat_Select->SetCurrentIndex(0);
+        cat_SelectChange(0);
+    }
+    TConversionPanel::SelectRow(pan->list_In, 0);
+    TConversionPanel::SelectRow(pan->list_Out, 0);
+    pan->txt_In->clear();
+    pan->txt_In->setFocus();
+}
+
+void Tfrm_Main::act_Edit_CopyConversionExecute() {
+    if (!Categories) return;
+    const QString input = pan->txt_In->text();
+    if (input.isEmpty() || InputIndex() < 0 || OutputIndex() < 0) return;
+    const QString result = pan->txt_Out->text();
+    const QString line =
+        Categories->activecat == FractionsCat
+            ? input + QStringLiteral(" = ") + result
+            : input + QLatin1Char(' ') + TConversionPanel::SelectedCaption(pan->list_In) + QStringLiteral(" = ") +
+                  result + QLatin1Char(' ') + TConversionPanel::SelectedCaption(pan->list_Out);
+    QGuiApplication::clipboard()->setText(line);
+}
+
+void Tfrm_Main::act_SortABCExecute() {
+    if (!Config) return;
+    Config->SortUnits = !Config->SortUnits;
+    ApplyConfig();
+}
+
+void Tfrm_Main::act_AllResultsExecute() {
+    if (!Config) return;
+    Config->AllResults = !Config->AllResults;
+    ApplyConfig();
+}
+
+void Tfrm_Main::act_Action_ExitExecute() {
+    // Closing the last window ends the event loop; the settings are saved on the way out.
+    close();
+}
+
+// The standard edit commands act on whichever of the two text fields has the focus.
+
+QLineEdit* Tfrm_Main::FocusedEdit() const {
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    return edit && edit->window() == this ? edit : nullptr;
+}
+
+void Tfrm_Main::ConnectEditActions() {
+    const TMainActions& a = m_actions;
+    connect(a.act_Edit_Cut, &QAction::triggered, this, [this] { if (QLineEdit* e = FocusedEdit()) e->cut(); });
+    connect(a.act_Edit_Copy, &QAction::triggered, this, [this] { if (QLineEdit* e = FocusedEdit()) e->copy(); });
+    connect(a.act_Edit_Paste, &QAction::triggered, this, [this] { if (QLineEdit* e = FocusedEdit()) e->paste(); });
+    connect(a.act_Edit_SelectAll, &QAction::triggered, this,
+            [this] { if (QLineEdit* e = FocusedEdit()) e->selectAll(); });
+    connect(a.act_Edit_Delete, &QAction::triggered, this, [this] {
+        if (QLineEdit* e = FocusedEdit(); e && e->hasSelectedText()) e->del();
+    });
+    connect(a.act_Edit_Undo, &QAction::triggered, this, [this] { if (QLineEdit* e = FocusedEdit()) e->undo(); });
+
+    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateEditActions(); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateEditActions(); });
+    for (QLineEdit* edit : {pan->txt_In, pan->txt_Out}) {
+        connect(edit, &QLineEdit::selectionChanged, this, [this] { UpdateEditActions(); });
+        connect(edit, &QLineEdit::textChanged, this, [this] { UpdateEditActions(); });
+    }
+    UpdateEditActions();
+}
+
+void Tfrm_Main::UpdateEditActions() {
+    const TMainActions& a = m_actions;
+    QLineEdit* e = FocusedEdit();
+    const bool selection = e && e->hasSelectedText();
+    const bool writable = e && !e->isReadOnly();
+    bool clipboardText = false;
+    if (writable) {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        clipboardText = data && data->hasText();
+    }
+    a.act_Edit_Cut->setEnabled(selection && writable);
+    a.act_Edit_Copy->setEnabled(selection);
+    a.act_Edit_Paste->setEnabled(writable && clipboardText);
+    a.act_Edit_SelectAll->setEnabled(e && !e->text().isEmpty());
+    a.act_Edit_Delete->setEnabled(selection && writable);
+    a.act_Edit_Undo->setEnabled(writable && e->isUndoAvailable());
+}
+
+// The catalogue dump and messages.
+
+std::optional<std::string> Tfrm_Main::AskDumpFileName() {
+    if (DumpFileNameProvider) return DumpFileNameProvider();
+    QFileDialog dialog(this, QStringLiteral("Save Dump File As"), QString(), QStringLiteral("Text Files (*.txt)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
+void Tfrm_Main::RunDump(bool factors) {
+    try {
+        Categories->Dump(factors);
+    } catch (const std::exception& e) {
+        ShowError(e.what());
+    }
+}
+
+void Tfrm_Main::ShowError(const std::string& message) { ShowMessage(Q(message), QMessageBox::Critical); }
+
+void Tfrm_Main::ShowMessage(const QString& text, QMessageBox::Icon icon) {
+    if (MessageHook) {
+        MessageHook(text, icon);
+        return;
+    }
+    QMessageBox box(icon, QStringLiteral("Quantara"), text, QMessageBox::Ok, this);
+    box.exec();
+}

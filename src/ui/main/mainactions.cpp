@@ -1,0 +1,154 @@
+#include "mainactions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <array>
+
+#include "svgicon.h"
+
+namespace {
+
+struct TActionDef {
+    QAction* TMainActions::*member;
+    const char* name;
+    const char* caption;
+    const char* hint; // tooltip, then after "|" the status text
+    int image;        // -1: none
+    QKeySequence shortcut;
+};
+
+// The pictures of the toolbar, by picture index.
+constexpr std::array<const char*, ToolbarImageCount> ImageNames{
+    "invert",       "locate-unit", "locate-category", "preferences",     "sort-units",
+    "all-results",  "cut",         "copy",            "copy-conversion", "paste",
+    "select-all",   "delete",      "undo",            "custom-units",    "custom-categories",
+    "calculator",   "metric-prefixes", "help-contents", "about"};
+
+const std::array<TActionDef, 25>& Definitions() {
+    using A = TMainActions;
+    static const std::array<TActionDef, 25> defs{{
+        {&A::act_Action_Invert, "act_Action_Invert", "&Invert Conversion", "Invert Conversion", 0,
+         QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {&A::act_Action_ClearInput, "act_Action_ClearInput", "Clear Input &Field", "", -1,
+         QKeySequence(Qt::CTRL | Qt::Key_F)},
+        {&A::act_Action_ClearMemory, "act_Action_ClearMemory", "Clear Conversion &Memory", "", -1, {}},
+        {&A::act_Action_LocateUnit, "act_Action_LocateUnit", "Locate &Unit...", "Locate Unit", 1,
+         QKeySequence(Qt::CTRL | Qt::Key_U)},
+        {&A::act_Action_LocateCategory, "act_Action_LocateCategory", "Locate &Category...", "Locate Category", 2, {}},
+        {&A::act_Action_Preferences, "act_Action_Preferences", "&Preferences...", "Preferences", 3, {}},
+        {&A::act_Action_Exit, "act_Action_Exit", "E&xit", "", -1, QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {&A::act_SortABC, "act_SortABC", "Sort Units Alphabetically", "Sort Units Alphabetically", 4, {}},
+        {&A::act_AllResults, "act_AllResults", "Show All Results", "Show All Results", 5, {}},
+        {&A::act_Edit_Cut, "act_Edit_Cut", "Cu&t", "Cut|Cuts the selection and puts it on the Clipboard", 6,
+         QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {&A::act_Edit_Copy, "act_Edit_Copy", "&Copy", "Copy|Copies the selection and puts it on the Clipboard", 7,
+         QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {&A::act_Edit_CopyConversion, "act_Edit_CopyConversion", "C&opy Conversion", "Copy Conversion", 8, {}},
+        {&A::act_Edit_Paste, "act_Edit_Paste", "&Paste", "Paste|Inserts Clipboard contents", 9,
+         QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {&A::act_Edit_SelectAll, "act_Edit_SelectAll", "Select &All", "Select All|Selects the entire document", 10,
+         QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {&A::act_Edit_Delete, "act_Edit_Delete", "&Delete", "Delete|Erases the selection", 11,
+         QKeySequence(Qt::Key_Delete)},
+        {&A::act_Edit_Undo, "act_Edit_Undo", "&Undo", "Undo|Reverts the last action", 12,
+         QKeySequence(Qt::CTRL | Qt::Key_Z)},
+        {&A::act_Customize_Units, "act_Customize_Units", "&Units...", "Custom Units", 13, {}},
+        {&A::act_Customize_Categories, "act_Customize_Categories", "&Categories...", "Custom Categories", 14, {}},
+        {&A::act_Ref_Calculator, "act_Ref_Calculator", "&Calculator", "Calculator", 15, {}},
+        {&A::act_Ref_Prefixes, "act_Ref_Prefixes", "&Metric Prefixes", "Metric Prefixes", 16, {}},
+        {&A::act_Help_Contents, "act_Help_Contents", "&Contents", "Help Contents", 17, QKeySequence(Qt::Key_F1)},
+        {&A::act_Help_About, "act_Help_About", "&About...", "About", 18, {}},
+        {&A::act_Help_CheckForUpdate, "act_Help_CheckForUpdate", "Check for &Updated Version...", "", -1, {}},
+        {&A::act_Help_WebFAQ, "act_Help_WebFAQ", "&Frequently Asked Questions", "", -1, {}},
+        {&A::act_Help_Web, "act_Help_Web", "&Corvane Software Web Site", "", -1, {}},
+    }};
+    return defs;
+}
+
+} // namespace
+
+QList<QAction*> TMainActions::All() const {
+    QList<QAction*> all;
+    for (const TActionDef& d : Definitions()) all.append(this->*d.member);
+    return all;
+}
+
+TMainActions CreateMainActions(QObject* owner) {
+    TMainActions a;
+    for (const TActionDef& d : Definitions()) {
+        auto* action = new QAction(QString::fromUtf8(d.caption), owner);
+        action->setObjectName(QString::fromLatin1(d.name));
+        const QString hint = QString::fromUtf8(d.hint);
+        if (!hint.isEmpty()) {
+            const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+            action->setToolTip(bar < 0 ? hint : hint.left(bar));
+            action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+        }
+        if (!d.shortcut.isEmpty()) action->setShortcut(d.shortcut);
+        action->setData(d.image);
+        a.*d.member = action;
+    }
+    a.act_SortABC->setCheckable(true);
+    a.act_AllResults->setCheckable(true);
+    // Nothing is selected at start, so there is nothing to cut or copy.
+    a.act_Edit_Cut->setEnabled(false);
+    a.act_Edit_Copy->setEnabled(false);
+    return a;
+}
+
+void LoadToolbarIcons(const TMainActions& actions, bool dark) {
+    for (QAction* action : actions.All()) {
+        const int image = action->data().toInt();
+        if (image >= 0 && image < ToolbarImageCount)
+            action->setIcon(LoadSvgIcon(QString::fromLatin1(ImageNames[static_cast<std::size_t>(image)]), dark));
+    }
+}
+
+void BuildMainMenu(QMenuBar* bar, const TMainActions& a) {
+    QMenu* action = bar->addMenu(QStringLiteral("&Action"));
+    action->setObjectName(QStringLiteral("mnu_Action"));
+    action->addActions({a.act_Action_Invert, a.act_Action_ClearInput, a.act_Action_ClearMemory});
+    action->addSeparator();
+    action->addActions({a.act_Action_LocateUnit, a.act_Action_LocateCategory, a.act_Action_Preferences});
+    action->addSeparator();
+    action->addAction(a.act_Action_Exit);
+
+    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnu_Edit"));
+    edit->addActions({a.act_Edit_Cut, a.act_Edit_Copy, a.act_Edit_CopyConversion, a.act_Edit_Paste,
+                      a.act_Edit_SelectAll, a.act_Edit_Undo, a.act_Edit_Delete});
+
+    QMenu* customize = bar->addMenu(QStringLiteral("&Customize"));
+    customize->setObjectName(QStringLiteral("mnu_Customize"));
+    customize->addActions({a.act_Customize_Units, a.act_Customize_Categories});
+
+    QMenu* reference = bar->addMenu(QStringLiteral("&Reference"));
+    reference->setObjectName(QStringLiteral("mnu_Reference"));
+    reference->addActions({a.act_Ref_Calculator, a.act_Ref_Prefixes});
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnu_Help"));
+    help->addAction(a.act_Help_Contents);
+    help->addSeparator();
+    help->addActions({a.act_Help_CheckForUpdate, a.act_Help_WebFAQ, a.act_Help_Web});
+    help->addSeparator();
+    help->addAction(a.act_Help_About);
+}
+
+void BuildMainToolbar(QToolBar* bar, const TMainActions& a) {
+    bar->addSeparator();
+    bar->addActions({a.act_Action_Invert, a.act_Action_LocateUnit, a.act_Action_LocateCategory,
+                     a.act_Action_Preferences});
+    bar->addSeparator();
+    bar->addActions({a.act_SortABC, a.act_AllResults});
+    bar->addSeparator();
+    bar->addActions({a.act_Edit_Cut, a.act_Edit_Copy, a.act_Edit_CopyConversion, a.act_Edit_Paste,
+                     a.act_Edit_SelectAll, a.act_Edit_Delete, a.act_Edit_Undo});
+    bar->addSeparator();
+    bar->addActions({a.act_Customize_Units, a.act_Customize_Categories});
+    bar->addSeparator();
+    bar->addActions({a.act_Ref_Calculator, a.act_Ref_Prefixes, a.act_Help_Contents, a.act_Help_About});
+}

@@ -1,0 +1,43 @@
+#include "quitsignals.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+int SignalFds[2] = {-1, -1};
+
+void OnSignal(int sig) {
+    // Only async-signal-safe work here: one byte into the pipe, read by the event loop.
+    const char c = static_cast<char>(sig);
+    [[maybe_unused]] const ssize_t n = ::write(SignalFds[0], &c, 1);
+}
+} // namespace
+
+TQuitSignals::TQuitSignals(QObject* parent) : QObject(parent) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, SignalFds) != 0) return;
+    m_notifier = new QSocketNotifier(SignalFds[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, [] {
+        char c = 0;
+        [[maybe_unused]] const ssize_t n = ::read(SignalFds[1], &c, 1);
+        QCoreApplication::quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = OnSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
+    ::sigaction(SIGINT, &sa, nullptr);
+}
+
+TQuitSignals::~TQuitSignals() {
+    if (SignalFds[0] < 0) return;
+    ::signal(SIGTERM, SIG_DFL);
+    ::signal(SIGINT, SIG_DFL);
+    ::close(SignalFds[0]);
+    ::close(SignalFds[1]);
+    SignalFds[0] = SignalFds[1] = -1;
+}

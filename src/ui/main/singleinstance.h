@@ -1,0 +1,42 @@
+#pragma once
+// One running program per user. The first instance holds a lock file in the user's runtime
+// folder and listens on a local socket there; a later start finds the lock taken, asks the
+// running instance to come to the front and ends. Other users have their own folder and
+// socket name, so they neither block nor signal each other.
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class TSingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // The user's runtime folder and a server name carrying the user id.
+    TSingleInstance();
+    // Explicit places, for tests.
+    TSingleInstance(const QString& folder, const QString& serverName);
+
+    // Returns true when this process is the first instance; it then holds the lock and
+    // listens for activation requests until it ends. A lock left by a dead process is taken over.
+    bool TryBecomePrimary();
+
+    // Asks the running instance to come to the front. Returns false when it cannot be reached
+    // (for instance while it is still starting); the caller ends either way.
+    bool SignalPrimary();
+
+    static QString DefaultFolder();
+    static QString DefaultServerName();
+
+signals:
+    void activateRequested();
+
+private:
+    void OnNewConnection();
+
+    QString m_folder;
+    QString m_serverName;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer m_server;
+};
