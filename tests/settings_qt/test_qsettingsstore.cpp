@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+
+#include <QSettings>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../settings/session.h"
+#include "qsettingsstore.h"
+#include "store.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TTempDir {
+    fs::path path;
+    TTempDir() {
+        path = fs::temp_directory_path() /
+               ("quantara-qsettings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TTempDir() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    std::string File() const { return (path / "Quantara" / "Quantara.conf").string(); }
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Every value as text: a file keeps no kinds, so integers come back as their digits.
+std::map<std::string, std::string> AsText(const TMemoryStore& s) {
+    std::map<std::string, std::string> r;
+    for (const auto& [k, v] : s.Dump()) r[k] = v.kind == TValueKind::Integer ? std::to_string(v.integer) : v.text;
+    return r;
+}
+
+const char* const TrickyTexts[] = {
+    "",           "plain",       "a, b",        "a,b,c",      "@at",          "@Variant(x)", "\"quoted\"",
+    " padded ",   "semi;colon",  "key=value",   "#hash",      "m\xC2\xB2 \xE2\x82\xAC", "true", "12",
+    "back\\slash", "tab\there",   "line\nbreak", "[section]",  "%25 percent", "slash/in/value",
+};
+
+std::string TextName(std::size_t i) {
+    std::string name = std::to_string(i);
+    name.insert(name.begin(), 'T');
+    return name;
+}
+
+} // namespace
+
+TEST(SettingsFile, ValuesComeBackWithTheirMeaning) {
+    TTempDir dir;
+    {
+        TSettingsFileStore s(dir.File());
+        EXPECT_FALSE(s.KeyExists(""));
+        s.WriteInteger("", "Int", 12);
+        s.WriteInteger("", "Negative", static_cast<int32_t>(0x80000008u));
+        s.WriteBool("", "Yes", true);
+        s.WriteBool("", "No", false);
+        for (std::size_t i = 0; i < std::size(TrickyTexts); ++i)
+            s.WriteString("Texts", TextName(i), TrickyTexts[i]);
+        s.WriteString(KeyPath({"Categories", "Data", KeyName("km/h \\ 100%")}), "Value", "x");
+        s.WriteString(KeyPath({"Categories", "Data", "General"}), "Value", "g");
+        ASSERT_TRUE(s.Flush());
+    }
+    TSettingsFileStore s(dir.File());
+    EXPECT_TRUE(s.KeyExists(""));
+    EXPECT_EQ(s.ReadInteger("", "Int", 0), 12);
+    EXPECT_EQ(s.ReadInteger("", "Negative", 0), static_cast<int32_t>(0x80000008u));
+    EXPECT_TRUE(s.ReadBool("", "Yes", false));
+    EXPECT_FALSE(s.ReadBool("", "No", true));
+    for (std::size_t i = 0; i < std::size(TrickyTexts); ++i)
+        EXPECT_EQ(s.ReadString("Texts", TextName(i), "<missing>"), TrickyTexts[i]) << TrickyTexts[i];
+    EXPECT_EQ(s.SubKeys("Categories/Data"), (std::vector<std::string>{"General", "km%2Fh %5C 100%25"}));
+    EXPECT_EQ(s.ReadString("Categories/Data/General", "Value", ""), "g");
+}
+
+TEST(SettingsFile, ReadsAHandWrittenFile) {
+    TTempDir dir;
+    fs::create_directories(fs::path(dir.File()).parent_path());
+    std::ofstream(dir.File()) << "[General]\nViewType=12\nSortUnits=true\nShowToolbar=false\nIsMaximized=1\n"
+                                 "CalcProgram=calc, --x\nFontSize=big\n\n[Categories]\nCustom\\Count=2\n";
+    TSettingsFileStore s(dir.File());
+    EXPECT_EQ(s.ReadInteger("", "ViewType", 0), 12);
+    EXPECT_TRUE(s.ReadBool("", "SortUnits", false));
+    EXPECT_FALSE(s.ReadBool("", "ShowToolbar", true));
+    EXPECT_TRUE(s.ReadBool("", "IsMaximized", false));
+    EXPECT_EQ(s.ReadString("", "CalcProgram", ""), "calc,--x");
+    EXPECT_EQ(s.ReadInteger("", "FontSize", 5), 5);
+    EXPECT_EQ(s.ReadInteger("Categories/Custom", "Count", 0), 2);
+}
+
+TEST(SettingsFile, HoldsEverythingTheProgramSaves) {
+    TTempDir dir;
+    TMemoryStore memory;
+    {
+        TSettingsFileStore file(dir.File());
+        TSession a;
+        a.Load(file);
+        a.config.CalcProg = "calc, \"x\"";
+        a.config.SortCats = false;
+        TUnits& c = Categories->Category(Categories->Add("km/h, fast"));
+        c.custom = true;
+        c.Unit(c.Add("1/3 unit", "", 1.0L / 3)).custom = true;
+        c.recent = {"1,5", "@x", ""};
+        TSession::Cat("Length").recent = {"  2 ", "meter", "foot"};
+        ASSERT_TRUE(a.Save(file));
+        ASSERT_TRUE(a.Save(memory));
+    }
+    TSettingsFileStore reopened(dir.File());
+    EXPECT_EQ(AsText(reopened), AsText(memory));
+
+    TSession b;
+    b.Load(reopened);
+    EXPECT_EQ(b.config.CalcProg, "calc, \"x\"");
+    EXPECT_FALSE(b.config.SortCats);
+    TUnits* c = TSession::Find("km/h, fast");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->recent.txt1, "1,5");
+    EXPECT_EQ(c->Unit(c->GetUnitPos("1/3 unit")).factor, TextToFactor("0.333333333333333", "."));
+    EXPECT_EQ(TSession::Cat("Length").recent.txt1, "  2 ");
+}
+
+TEST(SettingsFile, AnAbandonedSaveLeavesThePreviousFile) {
+    TTempDir dir;
+    {
+        TSettingsFileStore file(dir.File());
+        TSession a;
+        a.Load(file);
+        Categories->Category(Categories->Add("Widgets")).custom = true;
+        a.config.ViewType = 3;
+        ASSERT_TRUE(a.Save(file));
+    }
+    const std::string before = ReadAll(dir.File());
+    {
+        TSettingsFileStore file(dir.File());
+        TSession b;
+        b.Load(file);
+        Categories->Remove(Categories->GetCatPos("Widgets"));
+        b.config.ViewType = 2;
+        file.beforeReplace = [] { return false; };
+        EXPECT_FALSE(b.Save(file));
+    }
+    EXPECT_EQ(ReadAll(dir.File()), before);
+    EXPECT_FALSE(fs::exists(dir.File() + ".new"));
+}
+
+TEST(SettingsFile, AProcessKilledDuringTheSaveLeavesThePreviousSettings) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TTempDir dir;
+    {
+        TSettingsFileStore file(dir.File());
+        TSession a;
+        a.Load(file);
+        Categories->Category(Categories->Add("Widgets")).custom = true;
+        TSession::Cat("Widgets").recent.txt1 = "old";
+        ASSERT_TRUE(a.Save(file));
+    }
+    {
+        TSettingsFileStore file(dir.File());
+        TSession b;
+        b.Load(file);
+        TSession::Cat("Widgets").recent.txt1 = "new";
+        file.beforeReplace = [] {
+            std::_Exit(3);
+            return true;
+        };
+        EXPECT_EXIT(b.Save(file), ::testing::ExitedWithCode(3), "");
+    }
+    // The new file was complete but never took the old one's place.
+    EXPECT_TRUE(fs::exists(dir.File() + ".new"));
+    {
+        TSettingsFileStore file(dir.File());
+        TSession c;
+        c.Load(file);
+        ASSERT_NE(TSession::Find("Widgets"), nullptr);
+        EXPECT_EQ(TSession::Cat("Widgets").recent.txt1, "old");
+        TSession::Cat("Widgets").recent.txt1 = "newer";
+        ASSERT_TRUE(c.Save(file));
+    }
+    TSettingsFileStore file(dir.File());
+    EXPECT_EQ(file.ReadString("Categories/Data/Widgets", "Value", ""), "newer");
+    EXPECT_FALSE(fs::exists(dir.File() + ".new"));
+}
+
+TEST(SettingsFile, KeepsItsPermissions) {
+    TTempDir dir;
+    TSettingsFileStore s(dir.File());
+    s.WriteInteger("", "A", 1);
+    ASSERT_TRUE(s.Flush());
+    fs::permissions(dir.File(), fs::perms::owner_read | fs::perms::owner_write);
+    s.WriteInteger("", "A", 2);
+    ASSERT_TRUE(s.Flush());
+    EXPECT_EQ(fs::status(dir.File()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(UserSettings, LiveInTheUsersConfigurationFolder) {
+    TTempDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path.string()));
+    EXPECT_EQ(UserSettingsLocation(), dir.File());
+    {
+        auto store = CreateUserSettingsStore();
+        EXPECT_FALSE(store->KeyExists(""));
+        TSession a;
+        a.Load(*store);
+        a.config.Decimals = 8;
+        ASSERT_TRUE(a.Save(*store));
+    }
+    EXPECT_NE(ReadAll(dir.File()).find("Precision=8"), std::string::npos);
+    auto store = CreateUserSettingsStore();
+    TSession b;
+    b.Load(*store);
+    EXPECT_EQ(b.config.Decimals, 8);
+}
+
+TEST(LiveQSettingsStore, SavesAndLoadsAndFinishesAnInterruptedSwap) {
+    TTempDir dir;
+    const QString path = QString::fromStdString((dir.path / "live.ini").string());
+    {
+        TQSettingsStore store(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        TSession a;
+        a.Load(store);
+        Categories->Category(Categories->Add("Widgets")).custom = true;
+        TSession::Cat("Widgets").recent.txt1 = "w";
+        ASSERT_TRUE(a.Save(store));
+        EXPECT_FALSE(store.KeyExists("Categories.new"));
+    }
+    {
+        // A swap cut short after the new content was complete: the old subtree is half gone.
+        QSettings raw(path, QSettings::IniFormat);
+        raw.setValue("Categories.new/Custom/001", "Gadgets");
+        raw.setValue("Categories.new/Custom/Count", 1);
+        raw.setValue("Categories.new/.complete", 1);
+        raw.remove("Categories/Custom");
+    }
+    TQSettingsStore store(std::make_unique<QSettings>(path, QSettings::IniFormat));
+    EXPECT_FALSE(store.KeyExists("Categories.new"));
+    TSession b;
+    b.Load(store);
+    EXPECT_NE(TSession::Find("Gadgets"), nullptr);
+    EXPECT_EQ(TSession::Find("Widgets"), nullptr);
+}
