@@ -73,6 +73,12 @@ TEST(SettingsFile, ValuesComeBackWithTheirMeaning) {
         s.WriteString(KeyPath({"Categories", "Data", "General"}), "Value", "g");
         ASSERT_TRUE(s.Flush());
     }
+    // Nothing but the settings file is left behind.
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(fs::path(dir.File()).parent_path()))
+        files.push_back(entry.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"Quantara.conf"});
+
     TSettingsFileStore s(dir.File());
     EXPECT_TRUE(s.KeyExists(""));
     EXPECT_EQ(s.ReadInteger("", "Int", 0), 12);
