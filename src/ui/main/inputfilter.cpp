@@ -35,7 +35,10 @@ bool TInputFilter::Accepts(const QString& text) const {
 bool TInputFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // Keys without text (arrows, Home) and shortcuts carry no character to refuse.
+        // With Ctrl (and Shift) a key is a shortcut such as Ctrl+V, whatever text it carries;
+        // the field never inserts that text. Keys without text (arrows, Home) have nothing to refuse.
+        const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+        if (mods == Qt::ControlModifier || mods == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
         if (!key->text().isEmpty() && !Accepts(key->text())) return true;
     } else if (event->type() == QEvent::InputMethod) {
         auto* im = static_cast<QInputMethodEvent*>(event);

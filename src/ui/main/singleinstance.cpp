@@ -59,9 +59,16 @@ bool TSingleInstance::SignalPrimary() {
 
 void TSingleInstance::OnNewConnection() {
     while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (socket->readAll().contains("activate")) emit activateRequested();
+        // The request may arrive, and its sender be gone, before this socket is looked at.
+        auto read = [this, socket] {
+            while (socket->canReadLine())
+                if (socket->readLine().trimmed() == "activate") emit activateRequested();
+        };
+        connect(socket, &QLocalSocket::readyRead, this, read);
+        connect(socket, &QLocalSocket::disconnected, this, [socket, read] {
+            read();
+            socket->deleteLater();
         });
+        read();
     }
 }

@@ -1,0 +1,130 @@
+// The conversion panel's pixel arithmetic, without widgets.
+#include <QTest>
+
+#include "layout.h"
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void designSize();
+    void listWidth_data();
+    void listWidth();
+    void arrowRoundsHalvesToEven_data();
+    void arrowRoundsHalvesToEven();
+    void pressureSelectorsPushListsDown();
+    void columns_data();
+    void columns();
+};
+
+namespace {
+TPanelLayoutInput Design() {
+    TPanelLayoutInput in;
+    in.width = 943;
+    in.height = 416;
+    in.inputHeight = 22;
+    in.arrowWidth = 32;
+    in.arrowHeight = 32;
+    in.pressureHeight = 22;
+    in.scrollBarWidth = 16;
+    return in;
+}
+} // namespace
+
+void TestLayout::designSize() {
+    const TPanelLayout out = LayoutPanel(Design());
+    QCOMPARE(out.input, (TRect{8, 8, 439, 22}));
+    QCOMPARE(out.output, (TRect{496, 8, 439, 22}));
+    QCOMPARE(out.arrow.left, 456);
+    QCOMPARE(out.arrow.top, 3); // 8 + (22 - 32) / 2, truncated toward zero
+    QCOMPARE(out.listIn, (TRect{38, 36, 409, 416 - 36 - 8}));
+    QCOMPARE(out.listOut, (TRect{526, 36, 409, 416 - 36 - 8}));
+    QCOMPARE(out.fractions, (TRect{8, 36, 439, 416 - 36 - 8}));
+    QCOMPARE(out.pressureIn.left, out.listIn.left);
+    QCOMPARE(out.pressureOut.left, out.listOut.left);
+    QCOMPARE(out.pressureIn.width, 409);
+}
+
+void TestLayout::listWidth_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("list");
+    QTest::newRow("narrow field: as wide") << 199 << 199;
+    QTest::newRow("at 200") << 200 << 200;
+    QTest::newRow("between: 200") << 215 << 200;
+    QTest::newRow("just under 230") << 229 << 200;
+    QTest::newRow("from 230: 30 narrower") << 230 << 200;
+    QTest::newRow("wide") << 240 << 210;
+}
+
+void TestLayout::listWidth() {
+    QFETCH(int, field);
+    QFETCH(int, list);
+    QCOMPARE(ListWidth(field), list);
+    // The same through the whole layout: a panel width that gives this field width.
+    TPanelLayoutInput in = Design();
+    in.width = 2 * field + 4 * 8 + 32;
+    const TPanelLayout out = LayoutPanel(in);
+    QCOMPARE(out.input.width, field);
+    QCOMPARE(out.listIn.width, list);
+    QCOMPARE(out.listIn.left + out.listIn.width, out.input.left + out.input.width); // right-aligned
+    QCOMPARE(out.listOut.left + out.listOut.width, out.output.left + out.output.width);
+}
+
+void TestLayout::arrowRoundsHalvesToEven_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("half");
+    QTest::newRow("even") << 10 << 5;
+    QTest::newRow("911 -> 456") << 911 << 456;
+    QTest::newRow("913 -> 456") << 913 << 456;
+    QTest::newRow("5 -> 2") << 5 << 2;
+    QTest::newRow("7 -> 4") << 7 << 4;
+    QTest::newRow("-1 -> 0") << -1 << 0;
+    QTest::newRow("-3 -> -2") << -3 << -2;
+    QTest::newRow("-5 -> -2") << -5 << -2;
+}
+
+void TestLayout::arrowRoundsHalvesToEven() {
+    QFETCH(int, x);
+    QFETCH(int, half);
+    QCOMPARE(HalfToEven(x), half);
+}
+
+void TestLayout::pressureSelectorsPushListsDown() {
+    TPanelLayoutInput in = Design();
+    const TPanelLayout plain = LayoutPanel(in);
+    in.pressureVisible = true;
+    const TPanelLayout pressure = LayoutPanel(in);
+    QCOMPARE(pressure.listIn.top, plain.listIn.top + 22 + 6);
+    QCOMPARE(pressure.listOut.top, plain.listOut.top + 22 + 6);
+    QCOMPARE(pressure.listIn.height, plain.listIn.height - 28);
+    QCOMPARE(pressure.fractions.top, pressure.listIn.top);
+    // The selectors sit where the lists were.
+    QCOMPARE(pressure.pressureIn.top, plain.listIn.top);
+    QCOMPARE(pressure.pressureOut.top, plain.listOut.top);
+}
+
+void TestLayout::columns_data() {
+    QTest::addColumn<bool>("allResults");
+    QTest::addColumn<int>("inUnit");
+    QTest::addColumn<int>("outUnit");
+    QTest::addColumn<int>("outValue");
+    // List width 409, scroll bar 16, so s = 20.
+    QTest::newRow("one result: value column hidden") << false << 409 - 20 - 2 << 409 - 20 - 2 - 2 << 0;
+    QTest::newRow("all results: two equal columns") << true << 409 - 20 - 2 << (409 - 20) / 2 - 1
+                                                    << (409 - 20) / 2 - 1;
+}
+
+void TestLayout::columns() {
+    QFETCH(bool, allResults);
+    QFETCH(int, inUnit);
+    QFETCH(int, outUnit);
+    QFETCH(int, outValue);
+    TPanelLayoutInput in = Design();
+    in.allResults = allResults;
+    const TPanelLayout out = LayoutPanel(in);
+    QCOMPARE(out.listInUnitColumn, inUnit);
+    QCOMPARE(out.listOutUnitColumn, outUnit);
+    QCOMPARE(out.listOutValueColumn, outValue);
+}
+
+QTEST_APPLESS_MAIN(TestLayout)
+#include "tst_layout.moc"
