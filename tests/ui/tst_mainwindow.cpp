@@ -1,0 +1,300 @@
+// The main window's shell: start-up, accessibility, category selection by tab, drop-down
+// and keyboard, the catalogue dump keys, multi-row tabs and the settings round trip.
+#include <QAccessible>
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QToolBar>
+
+#include "categorybutton.h"
+#include "categorytabs.h"
+#include "view.h"
+#include "windowfixture.h"
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOnTheFirstSortedTab();
+    void accessibleNames_data();
+    void accessibleNames();
+    void tabClickShowsCategory();
+    void keyboardSwitching_data();
+    void keyboardSwitching();
+    void changeGroupsByName();
+    void dropDownFollowsTabOrder();
+    void dropDownWidthFollowsLongestName();
+    void dumpKeys();
+    void multilineTabsWrap();
+    void settingsSurviveARestart();
+    void shutdownReleasesEverythingOnce();
+};
+
+void TestMainWindow::startsOnTheFirstSortedTab() {
+    TWindowFixture f;
+    Tfrm_Main& w = f.W();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quantara"));
+    QCOMPARE(w.TabCount(), 43);
+    const QStringList tabs = w.CategoryTabs()->TabTexts();
+    for (int i = 1; i < tabs.size(); ++i)
+        QVERIFY2(tabs[i - 1].compare(tabs[i], Qt::CaseInsensitive) < 0, qPrintable(tabs[i]));
+    QCOMPARE(w.SelectedTab(), 0);
+    QCOMPARE(QString::fromStdString(Categories->Category(Categories->activecat).name), tabs[0]);
+    QCOMPARE(w.CategoryButton()->Caption(), tabs[0]);
+    QVERIFY(f.P().list_In->topLevelItemCount() > 0);
+    QCOMPARE(w.InputIndex(), 0);
+    QCOMPARE(w.OutputIndex(), 0);
+    QVERIFY(w.Toolbar()->isVisible());
+    QVERIFY(w.Actions().act_SortABC->isChecked());
+    QVERIFY(w.Actions().act_AllResults->isChecked());
+    // It converts at once.
+    f.Type("2");
+    QCOMPARE(f.Out(), QStringLiteral("2"));
+}
+
+void TestMainWindow::accessibleNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("txt_In") << "txt_In" << "Value to convert";
+    QTest::newRow("txt_Out") << "txt_Out" << "Result";
+    QTest::newRow("list_In") << "list_In" << "Convert from";
+    QTest::newRow("list_Out") << "list_Out" << "Convert to";
+    QTest::newRow("cmb_PressureIn") << "cmb_PressureIn" << "Input pressure kind";
+    QTest::newRow("cmb_PressureOut") << "cmb_PressureOut" << "Output pressure kind";
+    QTest::newRow("cat_Select") << "cat_Select" << "Categories";
+    QTest::newRow("mnu_Categories") << "mnu_Categories" << "Category";
+    QTest::newRow("toolbar_Main") << "toolbar_Main" << "Toolbar";
+    QTest::newRow("ico_Arrow") << "ico_Arrow" << "Converts to";
+    QTest::newRow("lab_Fractions") << "lab_Fractions" << "Fraction hint";
+}
+
+void TestMainWindow::accessibleNames() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    TWindowFixture f;
+    auto* widget = f.W().findChild<QWidget*>(control);
+    QVERIFY2(widget, qPrintable(control));
+    QCOMPARE(widget->accessibleName(), name);
+    // On Unix, Qt names a combo box by its current entry for assistive tools.
+    if (qobject_cast<QComboBox*>(widget)) return;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+void TestMainWindow::tabClickShowsCategory() {
+    TWindowFixture f;
+    TCategoryTabs* tabs = f.W().CategoryTabs();
+    QVERIFY(!tabs->Multiline());
+    QCOMPARE(tabs->focusPolicy(), Qt::NoFocus);
+    const int length = f.TabOf("Length");
+    auto* bar = qobject_cast<QTabBar*>(tabs->Bar());
+    QVERIFY(bar);
+    bar->setCurrentIndex(length); // brings the tab into view, as the scroll buttons would
+    f.W().ChangeGroups(0);
+    tabs->SetCurrentIndex(0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(length).center());
+    QCOMPARE(f.W().SelectedTab(), length);
+    QCOMPARE(f.W().CategoryButton()->Caption(), QStringLiteral("Length"));
+    QVERIFY(TWindowFixture::Row(f.P().list_In, "mile") >= 0);
+}
+
+void TestMainWindow::keyboardSwitching_data() {
+    QTest::addColumn<int>("start"); // -1: the last tab
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("expected"); // -1: the last tab
+    const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
+    QTest::newRow("Ctrl+Tab") << 3 << int(Qt::Key_Tab) << ctrl << "txt_In" << 4;
+    QTest::newRow("Ctrl+Tab wraps") << -1 << int(Qt::Key_Tab) << ctrl << "txt_In" << 0;
+    QTest::newRow("Ctrl+Shift+Tab wraps") << 0 << int(Qt::Key_Backtab) << ctrl + shift << "txt_In" << -1;
+    QTest::newRow("Ctrl+Shift+Tab as Tab") << 5 << int(Qt::Key_Tab) << ctrl + shift << "txt_In" << 4;
+    QTest::newRow("Ctrl+PgDn on the last") << -1 << int(Qt::Key_PageDown) << ctrl << "list_Out" << 0;
+    QTest::newRow("Ctrl+PgUp on the first") << 0 << int(Qt::Key_PageUp) << ctrl << "list_In" << -1;
+    QTest::newRow("Ctrl+End") << 2 << int(Qt::Key_End) << ctrl << "txt_In" << -1;
+    QTest::newRow("Ctrl+Home") << 7 << int(Qt::Key_Home) << ctrl << "txt_Out" << 0;
+    QTest::newRow("Ctrl+Alt+PgDn") << 1 << int(Qt::Key_PageDown) << ctrl + int(Qt::AltModifier) << "txt_In" << 2;
+    QTest::newRow("PgDn alone") << 1 << int(Qt::Key_PageDown) << 0 << "txt_In" << 1;
+}
+
+void TestMainWindow::keyboardSwitching() {
+    QFETCH(int, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, focus);
+    QFETCH(int, expected);
+    TWindowFixture f;
+    const int n = f.W().TabCount();
+    if (start < 0) start = n - 1;
+    if (expected < 0) expected = n - 1;
+    f.W().SelectTab(start);
+    f.W().ChangeGroups(start);
+    f.Units(f.P().list_In->topLevelItem(1)->text(0), f.P().list_Out->topLevelItem(1)->text(0));
+    f.Type("12");
+    const int32_t startCat = Categories->activecat;
+    const TRecent before = Categories->Category(startCat).recent;
+    auto* target = f.W().findChild<QWidget*>(focus);
+    target->setFocus();
+    QTest::keyClick(target, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    QCOMPARE(f.W().SelectedTab(), expected);
+    // The switching keys reach no control: the category left keeps its input and units.
+    const TRecent& after = Categories->Category(startCat).recent;
+    QCOMPARE(after.txt1, before.txt1);
+    QCOMPARE(after.lst1, before.lst1);
+    QCOMPARE(after.lst2, before.lst2);
+    const std::string shown = Categories->Category(Categories->activecat).name;
+    QCOMPARE(shown, f.W().TabText(expected));
+    QCOMPARE(f.W().CategoryButton()->Caption().toStdString(), shown);
+}
+
+void TestMainWindow::changeGroupsByName() {
+    TWindowFixture f;
+    f.W().ChangeGroupsByName("lENGTH");
+    QCOMPARE(f.W().SelectedTab(), f.TabOf("Length"));
+    QCOMPARE(Categories->Category(Categories->activecat).name, std::string("Length"));
+    f.W().ChangeGroupsByName("No such category");
+    QCOMPARE(f.W().SelectedTab(), 0);
+    QCOMPARE(Categories->Category(Categories->activecat).name, f.W().TabText(0));
+}
+
+void TestMainWindow::dropDownFollowsTabOrder() {
+    TWindowFixture f;
+    Tfrm_Main& w = f.W();
+    std::vector<std::string> order;
+    for (int i = w.TabCount() - 1; i >= 0; --i) order.push_back(w.TabText(i));
+    w.SetTabTexts(order);
+    w.ChangeGroupsByName("Mass");
+
+    QMenu* menu = w.CategoryButton()->Menu();
+    emit menu->aboutToShow();
+    const QList<QAction*> entries = menu->actions();
+    QCOMPARE(entries.size(), qsizetype(order.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QCOMPARE(entries[i]->text().toStdString(), order[static_cast<std::size_t>(i)]);
+        QCOMPARE(entries[i]->isChecked(), order[static_cast<std::size_t>(i)] == "Mass");
+    }
+
+    entries[2]->trigger();
+    QCOMPARE(w.SelectedTab(), 2);
+    QCOMPARE(Categories->Category(Categories->activecat).name, order[2]);
+    QCOMPARE(w.CategoryButton()->Caption().toStdString(), order[2]);
+}
+
+void TestMainWindow::dropDownWidthFollowsLongestName() {
+    TWindowFixture f;
+    TCategoryButton* button = f.W().CategoryButton();
+    const QFontMetrics fm(button->Menu()->font());
+    int widest = 0;
+    for (const std::string& name : Categories->allcats) widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(name)));
+    QCOMPARE(button->MinWidth(), widest + 20);
+    QVERIFY(button->width() >= button->MinWidth());
+
+    const QString longName = QStringLiteral("A custom category with a much longer name");
+    const int32_t pos = Categories->Add(longName.toStdString());
+    Categories->Category(pos).custom = true;
+    QCOMPARE(button->MinWidth(), fm.horizontalAdvance(longName) + 20);
+    QVERIFY(f.TabOf(longName) >= 0);
+
+    Categories->Remove(pos);
+    QCOMPARE(button->MinWidth(), widest + 20);
+    QCOMPARE(f.TabOf(longName), -1);
+}
+
+void TestMainWindow::dumpKeys() {
+    TWindowFixture f;
+    QTemporaryDir dir;
+    int asked = 0;
+    const QString path = dir.filePath(QStringLiteral("dump.txt"));
+    f.W().DumpFileNameProvider = [&]() -> std::optional<std::string> {
+        ++asked;
+        return QFile::encodeName(path).toStdString();
+    };
+    const auto ctrlAltShift = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+
+    QTest::keyClick(f.P().txt_In, Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(asked, 0);
+    QVERIFY(!QFile::exists(path));
+
+    QTest::keyClick(f.P().txt_In, Qt::Key_F12, ctrlAltShift);
+    QCOMPARE(asked, 1);
+    QFile plain(path);
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    const QByteArray names = plain.readAll();
+    plain.close();
+    QVERIFY(names.contains("\r\nLength\r\n"));
+    QVERIFY(names.contains("\r\nmile\r\n"));
+    QVERIFY(names.contains("Total Categories = 43\r\n"));
+    QVERIFY(names.contains("Total Units      = 829\r\n"));
+
+    QTest::keyClick(f.P().list_Out, Qt::Key_F11, ctrlAltShift);
+    QCOMPARE(asked, 2);
+    QFile withFactors(path);
+    QVERIFY(withFactors.open(QIODevice::ReadOnly));
+    QVERIFY(withFactors.readAll().contains("\r\nmile = 1609.344 meter\r\n"));
+
+    // A file that cannot be written is reported, captioned like every message.
+    f.W().DumpFileNameProvider = [&]() -> std::optional<std::string> {
+        return QFile::encodeName(dir.filePath(QStringLiteral("missing/dump.txt"))).toStdString();
+    };
+    QTest::keyClick(f.P().txt_In, Qt::Key_F12, ctrlAltShift);
+    QCOMPARE(f.messages.size(), std::size_t{1});
+    QCOMPARE(f.messages[0].icon, QMessageBox::Critical);
+}
+
+void TestMainWindow::multilineTabsWrap() {
+    TWindowFixture f;
+    Tfrm_Main& w = f.W();
+    w.resize(700, 500);
+    Config->Multiline = true;
+    w.ApplyConfig();
+    TCategoryTabs* tabs = w.CategoryTabs();
+    QVERIFY(tabs->Multiline());
+    QWidget* rows = tabs->Bar();
+    QTRY_VERIFY(rows->isVisible());
+    QVERIFY(!tabs->findChild<QTabBar*>()->isVisible());
+    // 43 names do not fit on one row of 700 pixels.
+    const QRect first = tabs->TabRect(0);
+    const QRect last = tabs->TabRect(w.TabCount() - 1);
+    QVERIFY(last.top() > first.top());
+    QVERIFY(rows->height() >= last.bottom());
+
+    QTest::mouseClick(rows, Qt::LeftButton, {}, last.center());
+    QCOMPARE(w.SelectedTab(), w.TabCount() - 1);
+    QCOMPARE(Categories->Category(Categories->activecat).name, w.TabText(w.TabCount() - 1));
+
+    Config->Multiline = false;
+    w.ApplyConfig();
+    QTRY_VERIFY(tabs->findChild<QTabBar*>()->isVisible());
+    QCOMPARE(qobject_cast<QTabBar*>(tabs->Bar())->currentIndex(), w.TabCount() - 1);
+}
+
+void TestMainWindow::settingsSurviveARestart() {
+    {
+        TWindowFixture f(true);
+        QVERIFY(Config->AllResults);
+        f.W().Actions().act_AllResults->trigger();
+        f.Show("Mass");
+        f.Type("42");
+    }
+    TWindowFixture again(true);
+    QVERIFY(!Config->AllResults);
+    QCOMPARE(again.W().TabText(again.W().SelectedTab()), std::string("Mass"));
+    QCOMPARE(again.In(), QStringLiteral("42"));
+}
+
+void TestMainWindow::shutdownReleasesEverythingOnce() {
+    TWindowFixture f;
+    f.W().FormDestroy();
+    QVERIFY(!Config);
+    QVERIFY(!Categories);
+    QVERIFY(!MainView);
+    // Events after the shutdown find nothing to act on.
+    f.P().txt_In->setText(QStringLiteral("5"));
+    f.W().FormDestroy();
+}
+
+QUANTARA_UI_TEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

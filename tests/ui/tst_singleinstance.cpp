@@ -1,0 +1,76 @@
+// One instance per user: the second start signals the first; other users and locks left
+// by dead processes are no obstacle.
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "singleinstance.h"
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private slots:
+    void secondStartSignalsTheFirst();
+    void otherUsersAreIndependent();
+    void staleLockIsTakenOver();
+    void nobodyListening();
+};
+
+void TestSingleInstance::secondStartSignalsTheFirst() {
+    QTemporaryDir dir;
+    const QString server = dir.filePath(QStringLiteral("sock"));
+    TSingleInstance first(dir.path(), server);
+    QVERIFY(first.TryBecomePrimary());
+    QSignalSpy activated(&first, &TSingleInstance::activateRequested);
+
+    TSingleInstance second(dir.path(), server);
+    QVERIFY(!second.TryBecomePrimary());
+    QVERIFY(second.SignalPrimary());
+    QTRY_COMPARE(activated.count(), 1);
+    QVERIFY(second.SignalPrimary());
+    QTRY_COMPARE(activated.count(), 2);
+}
+
+void TestSingleInstance::otherUsersAreIndependent() {
+    QTemporaryDir mine, theirs;
+    TSingleInstance me(mine.path(), mine.filePath(QStringLiteral("sock")));
+    TSingleInstance them(theirs.path(), theirs.filePath(QStringLiteral("sock")));
+    QVERIFY(me.TryBecomePrimary());
+    QVERIFY(them.TryBecomePrimary());
+    QSignalSpy mySpy(&me, &TSingleInstance::activateRequested);
+    TSingleInstance theirSecond(theirs.path(), theirs.filePath(QStringLiteral("sock")));
+    QVERIFY(!theirSecond.TryBecomePrimary());
+    QVERIFY(theirSecond.SignalPrimary());
+    QTest::qWait(50);
+    QCOMPARE(mySpy.count(), 0);
+}
+
+void TestSingleInstance::staleLockIsTakenOver() {
+    QTemporaryDir dir;
+    // The layout QLockFile writes: process id, program name, host name.
+    QFile lock(dir.filePath(QStringLiteral("quantara.lock")));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write("2147483000\nquantara\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    lock.close();
+    QFile socket(dir.filePath(QStringLiteral("sock")));
+    QVERIFY(socket.open(QIODevice::WriteOnly)); // a socket file left behind
+    socket.close();
+
+    TSingleInstance instance(dir.path(), dir.filePath(QStringLiteral("sock")));
+    QVERIFY(instance.TryBecomePrimary());
+    QSignalSpy activated(&instance, &TSingleInstance::activateRequested);
+    TSingleInstance second(dir.path(), dir.filePath(QStringLiteral("sock")));
+    QVERIFY(second.SignalPrimary());
+    QTRY_COMPARE(activated.count(), 1);
+}
+
+void TestSingleInstance::nobodyListening() {
+    QTemporaryDir dir;
+    TSingleInstance lonely(dir.path(), dir.filePath(QStringLiteral("sock")));
+    QVERIFY(!lonely.SignalPrimary());
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "tst_singleinstance.moc"
