@@ -42,8 +42,7 @@ public:
 } // namespace
 
 int32_t TUnits::Add(std::string_view n, std::string_view a, Extended v) {
-    const TString50 nm = ToString50(n);
-    const TString50 ab = ToString50(a);
+    TString50 nm = ToString50(n);
     if (count >= MaxUnits)
         throw ECatalogError("The unit " + Quoted(nm) +
                             " cannot be added because this category already contains the maximum number of units "
@@ -51,26 +50,30 @@ int32_t TUnits::Add(std::string_view n, std::string_view a, Extended v) {
     if (readonly)
         throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because the group " + Quoted(name) +
                             " cannot be customized");
-    for (const std::string& other : allunits)
-        if (other.size() == nm.size() && SameName(other, nm))
+    const uint64_t key = NameKey(nm);
+    for (std::size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key && SameName(allunits[i], nm))
             throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because its name is not unique");
 
     auto rec = std::make_unique<TUnitRec>();
-    rec->name = nm;
-    rec->abbrev = ab;
+    rec->abbrev = ToString50(a);
     rec->factor = v;
     rec->order = count + 1;
     // Room for both appends first, so that neither can fail after the other; doubling keeps
     // the build of a category linear in its units.
     if (data_.size() == data_.capacity()) data_.reserve(2 * data_.size() + 8);
     if (allunits.size() == allunits.capacity()) allunits.reserve(2 * allunits.size() + 8);
-    data_.push_back(std::move(rec));
+    if (keys_.size() == keys_.capacity()) keys_.reserve(2 * keys_.size() + 8);
     allunits.push_back(nm);
+    keys_.push_back(key);
+    rec->name = std::move(nm);
+    const TUnitRec* added = rec.get();
+    data_.push_back(std::move(rec));
     ++count;
 
     if (!(Config && Config->SortUnits)) return count;
     SortMe(true);
-    return GetUnitPos(nm);
+    return GetUnitPos(added->name);
 }
 
 void TUnits::Remove(int32_t i) {
@@ -81,6 +84,7 @@ void TUnits::Remove(int32_t i) {
     const auto at = static_cast<std::size_t>(i - 1);
     data_.erase(data_.begin() + static_cast<std::ptrdiff_t>(at));
     allunits.erase(allunits.begin() + static_cast<std::ptrdiff_t>(at));
+    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(at));
     --count;
     // Only the units that moved get a new order key; the others keep theirs.
     for (int32_t k = i; k <= count; ++k) Unit(k).order = k;
@@ -92,8 +96,9 @@ void TUnits::Remove(int32_t i) {
 }
 
 int32_t TUnits::GetUnitPos(std::string_view n) const {
+    const uint64_t key = NameKey(n);
     for (int32_t i = 1; i <= count; ++i)
-        if (SameName(Unit(i).name, n)) return i;
+        if (keys_[static_cast<std::size_t>(i - 1)] == key && SameName(Unit(i).name, n)) return i;
     return -1;
 }
 
@@ -121,7 +126,10 @@ void TUnits::SortMe(bool b) {
             for (std::size_t j = 0; j < n; ++j)
                 if (data_[i]->order < data_[j]->order) std::swap(data_[i], data_[j]);
     }
-    for (std::size_t i = 0; i < n; ++i) allunits[i] = data_[i]->name;
+    for (std::size_t i = 0; i < n; ++i) {
+        allunits[i] = data_[i]->name;
+        keys_[i] = NameKey(data_[i]->name);
+    }
 }
 
 void TUnits::Refresh() {

@@ -71,6 +71,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<TUnitRec>> data_; // positions 1..count
+    std::vector<uint64_t> keys_;                  // NameKey of each unit, in the order of data_
 };
 
 class TCategories {

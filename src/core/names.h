@@ -1,6 +1,7 @@
 #pragma once
 // Names of categories and units: UTF-8 text of at most 50 characters,
 // compared with only the ASCII letters folded.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ TString50 ToString50(std::string_view s);
 
 // Returns true when a and b are equal after turning a-z into A-Z; no other character is folded.
 bool SameName(std::string_view a, std::string_view b);
+
+// A hash that is equal for names that SameName finds equal; a quick first test for lookups.
+uint64_t NameKey(std::string_view s);
 
 // Returns s with the ASCII letters a-z turned into A-Z.
 std::string AsciiUpper(std::string_view s);

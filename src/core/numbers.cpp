@@ -35,6 +35,56 @@ void SetZero(Digits& x) {
     x.zero = true;
 }
 
+// Powers of ten up to 10^27 are exact in 80 bits (5^27 < 2^63).
+constexpr int kMaxExactPow10 = 27;
+struct Pow10Table {
+    Extended p[kMaxExactPow10 + 1];
+    constexpr Pow10Table() : p() {
+        Extended t = 1;
+        for (int i = 0; i <= kMaxExactPow10; ++i, t *= 10) p[i] = t;
+    }
+};
+constexpr Pow10Table kPow10;
+
+// The 18 correctly rounded significant digits of a > 0 without printf, for the common
+// range. Scaling by an exact power of ten rounds once, so the scaled value is off by at most
+// 1/32 (it stays below 2^60); unless its fraction lies that close to a half, rounding it to
+// the nearest integer gives the correctly rounded digits. Returns false when it cannot tell.
+bool FastDigits(Extended a, Digits& x) {
+    int e2 = 0;
+    std::frexp(a, &e2);
+    // An estimate of the decimal exponent: (e2 - 1) * log10(2), floored, in integers. When it
+    // is off, the scaled value falls outside [10^17, 10^18) and the exact path takes over.
+    // Integer arithmetic and lrint keep the x87 rounding mode untouched: switching it for
+    // floor() or a truncating cast costs more than the rest of the formatting.
+    int e10 = ((e2 - 1) * 78913) >> 18;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int k = kSignificant - 1 - e10;
+        if (k > kMaxExactPow10 || k < -kMaxExactPow10) return false;
+        const Extended y = k >= 0 ? a * kPow10.p[k] : a / kPow10.p[-k];
+        if (y >= 1e18L) {
+            ++e10;
+            continue;
+        }
+        if (y < 1e17L) return false;
+        const long long nearest = std::llrint(y);
+        if (std::fabs(std::fabs(y - static_cast<Extended>(nearest)) - 0.5L) < 0.0625L) return false;
+        auto n = static_cast<uint64_t>(nearest);
+        if (n == 1000000000000000000ull) {
+            n /= 10;
+            ++e10;
+        }
+        for (int i = kSignificant - 1; i >= 0; --i) {
+            x.d[i] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        }
+        x.count = kSignificant;
+        x.exp = e10;
+        return true;
+    }
+    return false;
+}
+
 Digits Decompose(Extended v) {
     Digits x;
     x.negative = std::signbit(v);
@@ -42,6 +92,7 @@ Digits Decompose(Extended v) {
         SetZero(x);
         return x;
     }
+    if (FastDigits(std::fabs(v), x)) return x;
     // glibc prints the exact binary value correctly rounded; only the ASCII digits and the
     // exponent are taken from it, so the locale's decimal point does not matter.
     char buf[64];
