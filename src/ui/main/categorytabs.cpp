@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyleOptionTab>
+#include <QStyleOption>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -63,29 +63,21 @@ public:
     }
 
 protected:
+    // Drawn by hand: the styles draw tab shapes for a single row only.
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        const auto placed = Place(width());
-        for (std::size_t r = 0; r < placed.size(); ++r) {
-            const auto& row = placed[r];
-            for (std::size_t k = 0; k < row.size(); ++k) {
-                const int i = row[k].first;
-                QStyleOptionTab opt;
-                opt.initFrom(this);
-                opt.state &= ~QStyle::State_HasFocus;
-                opt.shape = QTabBar::RoundedSouth;
-                opt.rect = row[k].second;
-                opt.text = Escaped(m_owner->TabText(i));
-                opt.row = static_cast<int>(r);
-                opt.position = row.size() == 1 ? QStyleOptionTab::OnlyOneTab
-                               : k == 0               ? QStyleOptionTab::Beginning
-                               : k + 1 == row.size()  ? QStyleOptionTab::End
-                                                      : QStyleOptionTab::Middle;
-                if (i == m_owner->CurrentIndex()) opt.state |= QStyle::State_Selected;
-                else opt.state &= ~QStyle::State_Selected;
-                style()->drawControl(QStyle::CE_TabBarTab, &opt, &p, this);
+        const QPalette& pal = palette();
+        for (const auto& row : Place(width()))
+            for (const auto& [i, rect] : row) {
+                const bool selected = i == m_owner->CurrentIndex();
+                const QRect r = rect.adjusted(0, 0, -1, -1);
+                p.fillRect(r, selected ? pal.color(QPalette::Window) : pal.color(QPalette::Button).darker(106));
+                p.setPen(pal.color(QPalette::Mid));
+                p.drawRect(r);
+                if (selected) p.fillRect(QRect(r.left() + 1, r.bottom() - 2, r.width() - 1, 3), pal.color(QPalette::Highlight));
+                p.setPen(pal.color(selected ? QPalette::WindowText : QPalette::ButtonText));
+                p.drawText(r, Qt::AlignCenter, m_owner->TabText(i));
             }
-        }
     }
 
     void mousePressEvent(QMouseEvent* e) override {
