@@ -23,6 +23,8 @@ private slots:
     void keyboardSwitching_data();
     void keyboardSwitching();
     void changeGroupsByName();
+    void commandShortcutsWinOverTheField_data();
+    void commandShortcutsWinOverTheField();
     void dropDownFollowsTabOrder();
     void dropDownWidthFollowsLongestName();
     void dumpKeys();
@@ -158,6 +160,30 @@ void TestMainWindow::changeGroupsByName() {
     f.W().ChangeGroupsByName("No such category");
     QCOMPARE(f.W().SelectedTab(), 0);
     QCOMPARE(Categories->Category(Categories->activecat).name, f.W().TabText(0));
+}
+
+void TestMainWindow::commandShortcutsWinOverTheField_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+I") << "act_Action_Invert" << int(Qt::Key_I) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+F") << "act_Action_ClearInput" << int(Qt::Key_F) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+U") << "act_Action_LocateUnit" << int(Qt::Key_U) << int(Qt::ControlModifier);
+    QTest::newRow("F1") << "act_Help_Contents" << int(Qt::Key_F1) << 0;
+}
+
+void TestMainWindow::commandShortcutsWinOverTheField() {
+    QFETCH(QString, action);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TWindowFixture f;
+    f.Show("Length");
+    f.Type("12");
+    auto* command = f.W().findChild<QAction*>(action);
+    QVERIFY(command);
+    QSignalSpy triggered(command, &QAction::triggered);
+    QTest::keyClick(f.P().txt_In, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    QCOMPARE(triggered.count(), 1);
 }
 
 void TestMainWindow::dropDownFollowsTabOrder() {
