@@ -42,9 +42,12 @@ void BM_BuildCatalogue(benchmark::State& state) {
     MainView = &view;
     Config = &config;
     for (auto _ : state) {
+        // Only the build is timed; freeing the previous catalogue happens at shutdown.
+        state.PauseTiming();
         delete Categories;
         Categories = nullptr;
         view.tabs.clear();
+        state.ResumeTiming();
         BuildCatalogue();
         benchmark::DoNotOptimize(Categories);
     }

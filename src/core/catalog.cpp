@@ -41,6 +41,21 @@ public:
 
 } // namespace
 
+TUnitRec* TUnits::NewRecord() {
+    constexpr std::size_t kBlock = 32;
+    if (!spare_.empty()) {
+        TUnitRec* r = spare_.back();
+        spare_.pop_back();
+        return r;
+    }
+    // A block never grows past its reserved size, so the records never move.
+    if (blocks_.empty() || blocks_.back().size() == kBlock) {
+        blocks_.emplace_back();
+        blocks_.back().reserve(kBlock);
+    }
+    return &blocks_.back().emplace_back();
+}
+
 int32_t TUnits::Add(std::string_view n, std::string_view a, Extended v) {
     TString50 nm = ToString50(n);
     if (count >= MaxUnits)
@@ -55,20 +70,20 @@ int32_t TUnits::Add(std::string_view n, std::string_view a, Extended v) {
         if (keys_[i] == key && SameName(allunits[i], nm))
             throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because its name is not unique");
 
-    auto rec = std::make_unique<TUnitRec>();
-    rec->abbrev = ToString50(a);
-    rec->factor = v;
-    rec->order = count + 1;
-    // Room for both appends first, so that neither can fail after the other; doubling keeps
+    // Room for every append first, so that none can fail after another; doubling keeps
     // the build of a category linear in its units.
     if (data_.size() == data_.capacity()) data_.reserve(2 * data_.size() + 8);
     if (allunits.size() == allunits.capacity()) allunits.reserve(2 * allunits.size() + 8);
     if (keys_.size() == keys_.capacity()) keys_.reserve(2 * keys_.size() + 8);
+    TUnitRec* rec = NewRecord();
+    rec->abbrev = ToString50(a);
+    rec->factor = v;
+    rec->order = count + 1;
     allunits.push_back(nm);
     keys_.push_back(key);
     rec->name = std::move(nm);
-    const TUnitRec* added = rec.get();
-    data_.push_back(std::move(rec));
+    const TUnitRec* added = rec;
+    data_.push_back(rec);
     ++count;
 
     if (!(Config && Config->SortUnits)) return count;
@@ -82,6 +97,9 @@ void TUnits::Remove(int32_t i) {
         throw ECatalogError("The unit " + Quoted(Unit(i).name) + " is not a custom unit and cannot be removed");
 
     const auto at = static_cast<std::size_t>(i - 1);
+    TUnitRec* removed = data_[at];
+    *removed = TUnitRec();
+    spare_.push_back(removed);
     data_.erase(data_.begin() + static_cast<std::ptrdiff_t>(at));
     allunits.erase(allunits.begin() + static_cast<std::ptrdiff_t>(at));
     keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(at));

@@ -70,8 +70,14 @@ public:
     void Refresh();
 
 private:
-    std::vector<std::unique_ptr<TUnitRec>> data_; // positions 1..count
-    std::vector<uint64_t> keys_;                  // NameKey of each unit, in the order of data_
+    // A fresh record from the pool; records come in blocks, so a catalogue of hundreds of
+    // units costs a few dozen allocations instead of one per unit.
+    TUnitRec* NewRecord();
+
+    std::vector<TUnitRec*> data_;                       // positions 1..count
+    std::vector<uint64_t> keys_;                        // NameKey of each unit, in the order of data_
+    std::vector<std::vector<TUnitRec>> blocks_;         // owns every record
+    std::vector<TUnitRec*> spare_;                      // records of removed units, for reuse
 };
 
 class TCategories {
