@@ -46,15 +46,6 @@ int UsageError(const std::string& message) {
     return Usage();
 }
 
-std::string Quoted(std::string_view s) {
-    std::string r;
-    r.reserve(s.size() + 2);
-    r += '"';
-    r += s;
-    r += '"';
-    return r;
-}
-
 // The settings, the window stand-in and the catalogue as the window has them right after its
 // creation handler, except that units and categories stay in built-in order. Ends the
 // globals' lifetime with its own.

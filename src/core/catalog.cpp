@@ -14,15 +14,6 @@ int32_t FractionsCat = 0;
 
 namespace {
 
-std::string Quoted(std::string_view s) {
-    std::string r;
-    r.reserve(s.size() + 2);
-    r += '"';
-    r += s;
-    r += '"';
-    return r;
-}
-
 // Alphabetical key of a unit: ASCII letters upper-cased, compared by UTF-16 code unit.
 std::u16string SortKey(const std::string& name) { return ToUtf16(AsciiUpper(name)); }
 

@@ -54,6 +54,15 @@ uint64_t NameKey(std::string_view s) {
     return h;
 }
 
+std::string Quoted(std::string_view s) {
+    std::string r;
+    r.reserve(s.size() + 2);
+    r += '"';
+    r += s;
+    r += '"';
+    return r;
+}
+
 std::string AsciiUpper(std::string_view s) {
     std::string r(s);
     for (char& c : r)

@@ -19,6 +19,9 @@ bool SameName(std::string_view a, std::string_view b);
 // A hash that is equal for names that SameName finds equal; a quick first test for lookups.
 uint64_t NameKey(std::string_view s);
 
+// Returns s in double quotation marks, as messages name things.
+std::string Quoted(std::string_view s);
+
 // Returns s with the ASCII letters a-z turned into A-Z.
 std::string AsciiUpper(std::string_view s);
 
