@@ -371,6 +371,12 @@ int BaseOfCode(int32_t code) {
     }
 }
 
+// The error text names the unit, not just its base: "base- 2" is not "binary".
+std::string InvalidCodeText(int32_t code) {
+    if (code >= 1 && code <= 5) return InvalidBaseText(BaseOfCode(code));
+    return "invalid base-" + std::to_string(code - 4) + " number";
+}
+
 bool AllowedDigit(char ch, int base) {
     if (base == RomanBase) return RomanRank(ch) >= 0;
     const int v = DigitValue(ch);
@@ -459,7 +465,7 @@ QUANTARA_CONVERT_FUNC(NumberBaseConvert) {
     const std::string s = AsciiUpper(InTxt);
     for (const char ch : s)
         if (!AllowedDigit(ch, inBase)) {
-            ResultText = InvalidBaseText(inBase);
+            ResultText = InvalidCodeText(InIdx);
             return false;
         }
     return ConvertBase(s, inBase, outBase, ResultText);
