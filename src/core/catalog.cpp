@@ -56,22 +56,18 @@ int32_t TUnits::Add(std::string_view n, std::string_view a, Extended v) {
     if (readonly)
         throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because the group " + Quoted(name) +
                             " cannot be customized");
-    const uint64_t key = NameKey(nm);
-    for (std::size_t i = 0; i < keys_.size(); ++i)
-        if (keys_[i] == key && SameName(allunits[i], nm))
-            throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because its name is not unique");
+    if (GetUnitPos(nm) > 0)
+        throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because its name is not unique");
 
     // Room for every append first, so that none can fail after another; doubling keeps
     // the build of a category linear in its units.
     if (data_.size() == data_.capacity()) data_.reserve(2 * data_.size() + 8);
     if (allunits.size() == allunits.capacity()) allunits.reserve(2 * allunits.size() + 8);
-    if (keys_.size() == keys_.capacity()) keys_.reserve(2 * keys_.size() + 8);
     TUnitRec* rec = NewRecord();
     rec->abbrev = ToString50(a);
     rec->factor = v;
     rec->order = count + 1;
     allunits.push_back(nm);
-    keys_.push_back(key);
     rec->name = std::move(nm);
     const TUnitRec* added = rec;
     data_.push_back(rec);
@@ -93,7 +89,6 @@ void TUnits::Remove(int32_t i) {
     spare_.push_back(removed);
     data_.erase(data_.begin() + static_cast<std::ptrdiff_t>(at));
     allunits.erase(allunits.begin() + static_cast<std::ptrdiff_t>(at));
-    keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(at));
     --count;
     // Only the units that moved get a new order key; the others keep theirs.
     for (int32_t k = i; k <= count; ++k) Unit(k).order = k;
@@ -105,9 +100,12 @@ void TUnits::Remove(int32_t i) {
 }
 
 int32_t TUnits::GetUnitPos(std::string_view n) const {
-    const uint64_t key = NameKey(n);
-    for (int32_t i = 1; i <= count; ++i)
-        if (keys_[static_cast<std::size_t>(i - 1)] == key && SameName(Unit(i).name, n)) return i;
+    // Names are compared as they are now: the dialogs rename units by writing the name
+    // fields directly, so nothing derived from a name may be kept beside it.
+    for (int32_t i = 1; i <= count; ++i) {
+        const std::string& name = Unit(i).name;
+        if (name.size() == n.size() && SameName(name, n)) return i;
+    }
     return -1;
 }
 
@@ -135,10 +133,7 @@ void TUnits::SortMe(bool b) {
             for (std::size_t j = 0; j < n; ++j)
                 if (data_[i]->order < data_[j]->order) std::swap(data_[i], data_[j]);
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        allunits[i] = data_[i]->name;
-        keys_[i] = NameKey(data_[i]->name);
-    }
+    for (std::size_t i = 0; i < n; ++i) allunits[i] = data_[i]->name;
 }
 
 void TUnits::Refresh() {

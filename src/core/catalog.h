@@ -75,7 +75,6 @@ private:
     TUnitRec* NewRecord();
 
     std::vector<TUnitRec*> data_;                       // positions 1..count
-    std::vector<uint64_t> keys_;                        // NameKey of each unit, in the order of data_
     std::vector<std::vector<TUnitRec>> blocks_;         // owns every record
     std::vector<TUnitRec*> spare_;                      // records of removed units, for reuse
 };

@@ -121,6 +121,19 @@ TEST_F(CatalogTest, OnlyAsciiLettersAreFolded) {
     EXPECT_EQ(cats->GetCatPos("Min"), -1);
 }
 
+// The custom units dialog renames a unit by writing its name and its allunits entry.
+TEST_F(CatalogTest, LookupsSeeAUnitRenamedInPlace) {
+    const int32_t p = AddCategory("Mine", {{"alpha", 1}, {"beta", 2}}, true);
+    TUnits& c = cats->Category(p);
+    c.Unit(1).name = c.allunits[0] = "gamma";
+    EXPECT_EQ(c.GetUnitPos("GAMMA"), 1);
+    EXPECT_EQ(c.GetUnitPos("alpha"), -1);
+    EXPECT_EQ(Refusal([&] { c.Add("Gamma", "", 3); }), "The unit \"Gamma\" cannot be added because its name is not unique");
+    EXPECT_EQ(c.Add("alpha", "", 3), 3);
+    c.SortMe(true);
+    EXPECT_EQ(c.GetUnitPos("gamma"), 3);
+}
+
 TEST_F(CatalogTest, SortingAlphabeticallyAndBack) {
     const int32_t p = AddCategory("Mine", {{"meter/second", 1}, {"Zebra", 2}, {"Éclair", 3}, {"apple", 4}, {"meter", 5},
                                            {"ångström", 6}, {"Meter2", 7}});
