@@ -229,7 +229,9 @@ void SaveCategories(TSettingsStore& store, const TMainView& view) {
         int32_t k = 0;
         for (int32_t i = 1; i <= cat.count; ++i) {
             const TUnitRec& u = cat.Unit(i);
-            if (!u.custom) continue;
+            // A factor that is no number has no text that would load again; it must not
+            // cost the rest of the save.
+            if (!u.custom || !std::isfinite(u.factor)) continue;
             const std::string p = "Custom" + Nnn(++k);
             store.WriteString(data, p + "Name", u.name);
             store.WriteString(data, p + "Data", FactorToText(u.factor, NumberSeparators.decimal));

@@ -81,9 +81,6 @@ std::optional<int32_t> ParseLegacyInteger(std::string_view text) {
     if (s.size() >= 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
         base = 16;
         s.remove_prefix(2);
-    } else if (!s.empty() && s[0] == '$') {
-        base = 16;
-        s.remove_prefix(1);
     }
     if (s.empty()) return std::nullopt;
     uint64_t v = 0;

@@ -19,7 +19,7 @@ public:
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
 
     std::string ReadString(std::string_view section, std::string_view key, const std::string& def) const;
-    // Decimal, or hexadecimal after "0x" or "$", with an optional sign; anything else, or a
+    // Decimal, or hexadecimal after "0x", with an optional sign; anything else, or a
     // decimal number outside 32 bits, reads as the default. Hexadecimal takes 32 bits, so
     // 0xFFFFFFFF is -1.
     int32_t ReadInteger(std::string_view section, std::string_view key, int32_t def) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <stdexcept>
 
 #include "session.h"
@@ -244,6 +245,80 @@ TEST(SaveSettings, RemovedCustomDataIsGoneAndTheNumberingClosesUp) {
     EXPECT_FALSE(store.KeyExists("Categories/Data/Two"));
     EXPECT_TRUE(store.ValueExists("Categories/Order", "045"));
     EXPECT_FALSE(store.ValueExists("Categories/Order", "046"));
+}
+
+TEST(SaveSettings, AUnitWhoseFactorIsNoNumberIsLeftOutAndTheRestIsSaved) {
+    TMemoryStore store;
+    {
+        TSession a;
+        a.Load(store);
+        TUnits& length = TSession::Cat("Length");
+        for (const auto& [name, factor] : {std::pair{"broken", std::numeric_limits<Extended>::quiet_NaN()},
+                                           std::pair{"span", 2.0L},
+                                           std::pair{"endless", std::numeric_limits<Extended>::infinity()}})
+            length.Unit(length.Add(name, "", factor)).custom = true;
+        TUnits& area = TSession::Cat("Area");
+        area.Unit(area.Add("void", "", -std::numeric_limits<Extended>::infinity())).custom = true;
+        length.recent.txt1 = "5";
+        ASSERT_TRUE(a.Save(store));
+    }
+    const std::string d = "Categories/Data/Length";
+    EXPECT_EQ(store.Value(d, "CustomCount"), TStoredValue::Integer(1));
+    EXPECT_EQ(store.ReadString(d, "Custom001Name", ""), "span");
+    EXPECT_FALSE(store.ValueExists(d, "Custom002Name"));
+    EXPECT_EQ(store.ReadString(d, "Value", ""), "5");
+    // Counts are written only when there is something to count.
+    EXPECT_FALSE(store.ValueExists("Categories/Data/Area", "CustomCount"));
+    EXPECT_FALSE(store.ValueExists("Categories/Custom", "Count"));
+}
+
+TEST(LoadSettings, CustomCategoriesAreAddedWhileCategoriesAreSorted) {
+    // Stored categories come back before the stored "SortCategories" is read, so adding
+    // one sorts the tabs even when the user turned sorting off.
+    for (const bool withCustom : {false, true}) {
+        TMemoryStore store;
+        store.WriteBool("", "SortCategories", false);
+        if (withCustom) {
+            store.WriteInteger("Categories/Custom", "Count", 1);
+            store.WriteString("Categories/Custom", "001", "Widgets");
+        }
+        TSession s;
+        std::vector<std::string> expected = s.view.tabs;
+        if (withCustom) {
+            expected.push_back("Widgets");
+            expected = SortedTabs(expected);
+        }
+        s.Load(store);
+        EXPECT_FALSE(s.config.SortCats);
+        EXPECT_EQ(s.view.tabs, expected) << withCustom;
+    }
+}
+
+TEST(LoadSettings, AStringOfAnotherKindReadsAsTheDefaultAndAMissingOneAsEmpty) {
+    const struct {
+        const char* stored; // nullptr: missing; "#": an integer
+        const char* calcProg;
+        const char* face;
+    } cases[] = {
+        {nullptr, "", "Arial"}, // an empty face name leaves the face as it is
+        {"#", "calc", "Verdana"},
+        {"X", "X", "X"},
+    };
+    for (const auto& c : cases) {
+        TMemoryStore store;
+        store.CreateKey("");
+        for (const char* name : {"CalcProgram", "Font1Name"}) {
+            if (!c.stored) continue;
+            if (std::string(c.stored) == "#") store.WriteInteger("", name, 5);
+            else store.WriteString("", name, c.stored);
+        }
+        TSession s;
+        s.config.CalcProg = "calc";
+        s.window.panel.name = "Arial";
+        s.Load(store);
+        EXPECT_EQ(s.config.CalcProg, c.calcProg) << (c.stored ? c.stored : "missing");
+        EXPECT_EQ(s.window.panel.name, c.face) << (c.stored ? c.stored : "missing");
+    }
 }
 
 TEST(LoadSettings, ACustomCategoryWithATakenNameGetsASuffixOrIsDropped) {

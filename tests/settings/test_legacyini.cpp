@@ -10,7 +10,7 @@ TEST(LegacyIni, IntegersAreDecimalOrHexAndAnythingElseIsTheDefault) {
         int32_t expected;
     } cases[] = {
         {"12", 12},        {"-3", -3},          {"+4", 4},           {" 7 ", 7},
-        {"0x1F", 31},      {"0X1f", 31},        {"$10", 16},         {"0xFFFFFFFF", -1},
+        {"0x1F", 31},      {"0X1f", 31},        {"$10", 99},         {"0xFFFFFFFF", -1},
         {"0x80000008", static_cast<int32_t>(0x80000008u)},          {"-0x10", -16},
         {"2147483647", 2147483647},             {"-2147483648", INT32_MIN},
         {"2147483648", 99}, {"0x100000000", 99}, {"", 99},           {"abc", 99},
