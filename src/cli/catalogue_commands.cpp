@@ -181,6 +181,7 @@ std::optional<int> ViewTypeOf(const std::string& s) {
 // Reads the options and the positional words. Returns the exit code of a usage error, or 0.
 int ParseConvertOptions(const std::vector<std::string>& args, TConvertOptions& o) {
     bool optionsEnded = false;
+    bool thousandsGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (optionsEnded || arg.empty() || arg[0] != '-' || LooksLikeValue(arg, o.separators.decimal)) {
@@ -226,12 +227,16 @@ int ParseConvertOptions(const std::vector<std::string>& args, TConvertOptions& o
                 (IsAsciiLetter(value[0]) || std::string_view("+-*/^() ").find(value[0]) != std::string_view::npos))
                 return UsageError("--decimal-separator cannot be a letter, a blank or an operator: " + Quoted(value));
             (name == "--decimal-separator" ? o.separators.decimal : o.separators.thousands) = value;
+            if (name == "--thousands-separator") thousandsGiven = true;
         } else {
             const auto v = PressureKind(value);
             if (!v) return UsageError(name + " takes absolute or gauge, not " + Quoted(value));
             (name == "--pressure-in" ? o.pressureIn : o.pressureOut) = *v;
         }
     }
+    // A comma as the decimal separator leaves the full stop to group thousands, as the
+    // locales that write a decimal comma do.
+    if (!thousandsGiven && o.separators.decimal == ",") o.separators.thousands.assign(1, '.');
     if (o.separators.decimal == o.separators.thousands)
         return UsageError("the decimal and thousands separators must differ");
     return 0;

@@ -45,15 +45,6 @@ bool SameName(std::string_view a, std::string_view b) {
     return true;
 }
 
-uint64_t NameKey(std::string_view s) {
-    uint64_t h = 1469598103934665603ull ^ s.size();
-    for (char c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    }
-    return h;
-}
-
 std::string Quoted(std::string_view s) {
     std::string r;
     r.reserve(s.size() + 2);

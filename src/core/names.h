@@ -16,9 +16,6 @@ TString50 ToString50(std::string_view s);
 // Returns true when a and b are equal after turning a-z into A-Z; no other character is folded.
 bool SameName(std::string_view a, std::string_view b);
 
-// A hash that is equal for names that SameName finds equal; a quick first test for lookups.
-uint64_t NameKey(std::string_view s);
-
 // Returns s in double quotation marks, as messages name things.
 std::string Quoted(std::string_view s);
 

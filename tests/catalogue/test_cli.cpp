@@ -154,6 +154,10 @@ TEST_F(CliTest, OptionsAndValues) {
         {Args({"--format", "thousands", "--decimals", "1", "--decimal-separator", ",", "--thousands-separator", ".",
                "Length", "1,5", "mile", "meter"}),
          "2.414,0"},
+        // Without a thousands separator of its own, a decimal comma groups with the full stop.
+        {Args({"--format", "thousands", "--decimals", "1", "--decimal-separator", ",", "Length", "1,5", "mile",
+               "meter"}),
+         "2.414,0"},
         {Args({"--decimals", "2", "Length", "1", "mile", "meter"}), "1609.344"}, // auto ignores the decimals
         // 0 psi absolute is one atmosphere below 0 psi gauge; 0 Pa gauge is 101325 Pa absolute.
         {Args({"--pressure-out", "gauge", "Pressure", "0", "psi", "psi"}), "-14.69594878"},
@@ -263,7 +267,7 @@ TEST_F(CliTest, WrongUsageExitsTwoWithUsage) {
         Args({"convert", "--decimals"}),
         Args({"convert", "--pressure-in", "relative", "Pressure", "1", "psi", "psi"}),
         Args({"convert", "--decimal-separator", "ab", "Length", "1", "mile", "meter"}),
-        Args({"convert", "--decimal-separator", ",", "Length", "1", "mile", "meter"}), // equals the thousands one
+        Args({"convert", "--decimal-separator", ",", "--thousands-separator", ",", "Length", "1", "mile", "meter"}),
         Args({"convert", "--decimal-separator", "e", "Length", "1", "mile", "meter"}), // the evaluator reads it
         Args({"convert", "Length", "-x", "mile", "meter"}),                              // an option, unknown
         Args({"convert", "Length", "1", "-", "meter"}),                                  // "-" only in "Fractions"
