@@ -2,6 +2,7 @@
 // and keyboard, the catalogue dump keys, multi-row tabs and the settings round trip.
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QMenu>
 #include <QSignalSpy>
@@ -10,6 +11,7 @@
 
 #include "categorybutton.h"
 #include "categorytabs.h"
+#include "quitsignals.h"
 #include "view.h"
 #include "windowfixture.h"
 
@@ -17,6 +19,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void startsOnTheFirstSortedTab();
+    void typingReachesTheInputFieldFromTheStart();
     void accessibleNames_data();
     void accessibleNames();
     void tabClickShowsCategory();
@@ -27,10 +30,13 @@ private slots:
     void commandShortcutsWinOverTheField();
     void dropDownFollowsTabOrder();
     void dropDownWidthFollowsLongestName();
+    void editMenuFromTheKeyboardActsOnTheField();
     void dumpKeys();
     void multilineTabsWrap();
     void settingsSurviveARestart();
     void shutdownReleasesEverythingOnce();
+    void windowDestroyedElsewhereEndsTheProgram_data();
+    void windowDestroyedElsewhereEndsTheProgram();
 };
 
 void TestMainWindow::startsOnTheFirstSortedTab() {
@@ -54,6 +60,16 @@ void TestMainWindow::startsOnTheFirstSortedTab() {
     // It converts at once.
     f.Type("2");
     QCOMPARE(f.Out(), QStringLiteral("2"));
+}
+
+void TestMainWindow::typingReachesTheInputFieldFromTheStart() {
+    TWindowFixture f;
+    QCOMPARE(f.W().CategoryButton()->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(f.W().focusWidget(), f.P().txt_In);
+    // Keys go to the window, as the platform delivers them, not to a chosen control.
+    for (const char c : {'1', '2'}) QTest::keyClick(f.W().windowHandle(), c);
+    QCOMPARE(f.In(), QStringLiteral("12"));
+    QCOMPARE(f.Out(), QStringLiteral("12"));
 }
 
 void TestMainWindow::accessibleNames_data() {
@@ -108,18 +124,23 @@ void TestMainWindow::keyboardSwitching_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("modifiersUpFirst"); // the modifiers are let go before the key
     QTest::addColumn<int>("expected"); // -1: the last tab
     const int ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier;
-    QTest::newRow("Ctrl+Tab") << 3 << int(Qt::Key_Tab) << ctrl << "txt_In" << 4;
-    QTest::newRow("Ctrl+Tab wraps") << -1 << int(Qt::Key_Tab) << ctrl << "txt_In" << 0;
-    QTest::newRow("Ctrl+Shift+Tab wraps") << 0 << int(Qt::Key_Backtab) << ctrl + shift << "txt_In" << -1;
-    QTest::newRow("Ctrl+Shift+Tab as Tab") << 5 << int(Qt::Key_Tab) << ctrl + shift << "txt_In" << 4;
-    QTest::newRow("Ctrl+PgDn on the last") << -1 << int(Qt::Key_PageDown) << ctrl << "list_Out" << 0;
-    QTest::newRow("Ctrl+PgUp on the first") << 0 << int(Qt::Key_PageUp) << ctrl << "list_In" << -1;
-    QTest::newRow("Ctrl+End") << 2 << int(Qt::Key_End) << ctrl << "txt_In" << -1;
-    QTest::newRow("Ctrl+Home") << 7 << int(Qt::Key_Home) << ctrl << "txt_Out" << 0;
-    QTest::newRow("Ctrl+Alt+PgDn") << 1 << int(Qt::Key_PageDown) << ctrl + int(Qt::AltModifier) << "txt_In" << 2;
-    QTest::newRow("PgDn alone") << 1 << int(Qt::Key_PageDown) << 0 << "txt_In" << 1;
+    QTest::newRow("Ctrl+Tab") << 3 << int(Qt::Key_Tab) << ctrl << "txt_In" << false << 4;
+    QTest::newRow("Ctrl+Tab wraps") << -1 << int(Qt::Key_Tab) << ctrl << "txt_In" << false << 0;
+    QTest::newRow("Ctrl+Shift+Tab wraps") << 0 << int(Qt::Key_Backtab) << ctrl + shift << "txt_In" << false << -1;
+    QTest::newRow("Ctrl+Shift+Tab as Tab") << 5 << int(Qt::Key_Tab) << ctrl + shift << "txt_In" << false << 4;
+    QTest::newRow("Ctrl+PgDn on the last") << -1 << int(Qt::Key_PageDown) << ctrl << "list_Out" << false << 0;
+    QTest::newRow("Ctrl+PgUp on the first") << 0 << int(Qt::Key_PageUp) << ctrl << "list_In" << false << -1;
+    QTest::newRow("Ctrl+End") << 2 << int(Qt::Key_End) << ctrl << "txt_In" << false << -1;
+    QTest::newRow("Ctrl+Home") << 7 << int(Qt::Key_Home) << ctrl << "txt_Out" << false << 0;
+    QTest::newRow("Ctrl+Alt+PgDn") << 1 << int(Qt::Key_PageDown) << ctrl + int(Qt::AltModifier) << "txt_In" << false
+                                   << 2;
+    QTest::newRow("PgDn alone") << 1 << int(Qt::Key_PageDown) << 0 << "txt_In" << false << 1;
+    QTest::newRow("Ctrl+PgDn, Ctrl up first") << 3 << int(Qt::Key_PageDown) << ctrl << "txt_In" << true << 4;
+    QTest::newRow("Ctrl+Shift+Tab, both up first") << 3 << int(Qt::Key_Backtab) << ctrl + shift << "list_In" << true
+                                                   << 2;
 }
 
 void TestMainWindow::keyboardSwitching() {
@@ -127,6 +148,7 @@ void TestMainWindow::keyboardSwitching() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, focus);
+    QFETCH(bool, modifiersUpFirst);
     QFETCH(int, expected);
     TWindowFixture f;
     const int n = f.W().TabCount();
@@ -140,7 +162,13 @@ void TestMainWindow::keyboardSwitching() {
     const TRecent before = Categories->Category(startCat).recent;
     auto* target = f.W().findChild<QWidget*>(focus);
     target->setFocus();
-    QTest::keyClick(target, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    if (modifiersUpFirst) {
+        // The key comes up alone; without Shift the platform names Backtab's key Tab.
+        QTest::keyPress(target, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+        QTest::keyRelease(target, key == Qt::Key_Backtab ? Qt::Key_Tab : static_cast<Qt::Key>(key));
+    } else {
+        QTest::keyClick(target, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    }
     QCOMPARE(f.W().SelectedTab(), expected);
     // The switching keys reach no control: the category left keeps its input and units.
     const TRecent& after = Categories->Category(startCat).recent;
@@ -150,6 +178,9 @@ void TestMainWindow::keyboardSwitching() {
     const std::string shown = Categories->Category(Categories->activecat).name;
     QCOMPARE(shown, f.W().TabText(expected));
     QCOMPARE(f.W().CategoryButton()->Caption().toStdString(), shown);
+    // One switch per press.
+    QTest::keyRelease(target, static_cast<Qt::Key>(key));
+    QCOMPARE(f.W().SelectedTab(), expected);
 }
 
 void TestMainWindow::changeGroupsByName() {
@@ -172,6 +203,19 @@ void TestMainWindow::commandShortcutsWinOverTheField_data() {
     QTest::newRow("F1") << "act_Help_Contents" << int(Qt::Key_F1) << 0;
 }
 
+namespace {
+// Claims every key for itself, as a text field does with Ctrl+U (delete the line) where the
+// desktop uses the X11 key bindings.
+class TClaimingField : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride) return false;
+        e->accept();
+        return true;
+    }
+};
+} // namespace
+
 void TestMainWindow::commandShortcutsWinOverTheField() {
     QFETCH(QString, action);
     QFETCH(int, key);
@@ -179,6 +223,8 @@ void TestMainWindow::commandShortcutsWinOverTheField() {
     TWindowFixture f;
     f.Show("Length");
     f.Type("12");
+    TClaimingField claiming;
+    f.P().txt_In->installEventFilter(&claiming);
     auto* command = f.W().findChild<QAction*>(action);
     QVERIFY(command);
     QSignalSpy triggered(command, &QAction::triggered);
@@ -217,6 +263,11 @@ void TestMainWindow::dropDownWidthFollowsLongestName() {
     for (const std::string& name : Categories->allcats) widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(name)));
     QCOMPARE(button->MinWidth(), widest + 20);
     QVERIFY(button->width() >= button->MinWidth());
+    // The toolbar does not jump about: the button keeps its width for every category.
+    for (int i = 0; i < f.W().TabCount(); ++i) {
+        f.W().ChangeGroups(i);
+        QCOMPARE(button->sizeHint().width(), button->MinWidth());
+    }
 
     const QString longName = QStringLiteral("A custom category with a much longer name");
     const int32_t pos = Categories->Add(longName.toStdString());
@@ -227,6 +278,43 @@ void TestMainWindow::dropDownWidthFollowsLongestName() {
     Categories->Remove(pos);
     QCOMPARE(button->MinWidth(), widest + 20);
     QCOMPARE(f.TabOf(longName), -1);
+}
+
+void TestMainWindow::editMenuFromTheKeyboardActsOnTheField() {
+    TWindowFixture f;
+    const TMainActions& a = f.W().Actions();
+    auto* editMenu = f.W().findChild<QMenu*>(QStringLiteral("mnu_Edit"));
+    QVERIFY(editMenu);
+    f.Show("Length");
+    f.Type("12");
+    f.P().txt_In->selectAll();
+
+    // Alt+E hands the keyboard to the menu bar; the field keeps its selection for the menu.
+    QTest::keyClick(f.P().txt_In, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(editMenu->isVisible());
+    QCOMPARE(f.P().txt_In->selectedText(), QStringLiteral("12"));
+    QVERIFY(a.act_Edit_Cut->isEnabled());
+    QVERIFY(a.act_Edit_Copy->isEnabled());
+    QTest::keyClick(editMenu, Qt::Key_T);
+    QTRY_VERIFY(!editMenu->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12"));
+    QCOMPARE(f.In(), QString());
+
+    QTest::keyClick(f.P().txt_In, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(editMenu->isVisible());
+    QVERIFY(a.act_Edit_Paste->isEnabled());
+    QVERIFY(!a.act_Edit_Copy->isEnabled());
+    QTest::keyClick(editMenu, Qt::Key_P);
+    QTRY_VERIFY(!editMenu->isVisible());
+    QCOMPARE(f.In(), QStringLiteral("12"));
+
+    // From a unit list the menu has no text to act on.
+    f.P().list_In->setFocus();
+    QTest::keyClick(f.P().list_In, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(editMenu->isVisible());
+    QVERIFY(!a.act_Edit_Paste->isEnabled());
+    QVERIFY(!a.act_Edit_SelectAll->isEnabled());
+    QTest::keyClick(editMenu, Qt::Key_Escape);
 }
 
 void TestMainWindow::dumpKeys() {
@@ -320,6 +408,41 @@ void TestMainWindow::shutdownReleasesEverythingOnce() {
     // Events after the shutdown find nothing to act on.
     f.P().txt_In->setText(QStringLiteral("5"));
     f.W().FormDestroy();
+}
+
+void TestMainWindow::windowDestroyedElsewhereEndsTheProgram_data() {
+    QTest::addColumn<QByteArray>("eventType");
+    QTest::addColumn<int>("responseType");
+    QTest::addColumn<bool>("ourWindow");
+    QTest::addColumn<bool>("gone");
+    QTest::newRow("destroyed") << QByteArray("xcb_generic_event_t") << 17 << true << true;
+    QTest::newRow("destroyed, sent by a client") << QByteArray("xcb_generic_event_t") << 0x80 + 17 << true << true;
+    QTest::newRow("another window destroyed") << QByteArray("xcb_generic_event_t") << 17 << false << false;
+    QTest::newRow("unmapped only") << QByteArray("xcb_generic_event_t") << 18 << true << false;
+    QTest::newRow("not an X event") << QByteArray("windows_generic_MSG") << 17 << true << false;
+}
+
+void TestMainWindow::windowDestroyedElsewhereEndsTheProgram() {
+    QFETCH(QByteArray, eventType);
+    QFETCH(int, responseType);
+    QFETCH(bool, ourWindow);
+    QFETCH(bool, gone);
+    QWidget window;
+    const auto id = static_cast<quint32>(window.winId());
+    QVERIFY(id != 0);
+    int calls = 0;
+    TWindowGoneFilter filter(&window, [&calls] { ++calls; });
+    // An X DestroyNotify: type, pad, sequence, the event window, the destroyed window.
+    struct {
+        quint8 type;
+        quint8 pad;
+        quint16 sequence;
+        quint32 event;
+        quint32 window;
+        quint8 rest[20];
+    } ev{static_cast<quint8>(responseType), 0, 1, id, ourWindow ? id : id + 1, {}};
+    QVERIFY(!filter.nativeEventFilter(eventType, &ev, nullptr));
+    QCOMPARE(calls, gone ? 1 : 0);
 }
 
 QUANTARA_UI_TEST_MAIN(TestMainWindow)

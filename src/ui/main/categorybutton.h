@@ -23,6 +23,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    void paintEvent(QPaintEvent*) override;
+
 private:
     QMenu* m_menu;
     QString m_caption;

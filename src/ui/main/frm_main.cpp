@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCollator>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -71,9 +72,9 @@ void ApplyFontColor(QWidget* w, int64_t color) {
     w->setPalette(pal);
 }
 
-bool IsTabSwitchKey(const QKeyEvent* key) {
-    if (!(key->modifiers() & Qt::ControlModifier)) return false;
-    switch (key->key()) {
+bool IsTabSwitchKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (!(modifiers & Qt::ControlModifier)) return false;
+    switch (key) {
     case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_PageUp: case Qt::Key_PageDown:
     case Qt::Key_Home: case Qt::Key_End:
         return true;
@@ -82,11 +83,28 @@ bool IsTabSwitchKey(const QKeyEvent* key) {
     }
 }
 
+bool IsTabSwitchKey(const QKeyEvent* key) { return IsTabSwitchKey(key->key(), key->modifiers()); }
+
 constexpr Qt::KeyboardModifiers DumpModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
 
-bool IsDumpKey(const QKeyEvent* key) {
-    const auto mods = key->modifiers() & (DumpModifiers | Qt::MetaModifier);
-    return mods == DumpModifiers && (key->key() == Qt::Key_F12 || key->key() == Qt::Key_F11);
+bool IsDumpKey(int key, Qt::KeyboardModifiers modifiers) {
+    const auto mods = modifiers & (DumpModifiers | Qt::MetaModifier);
+    return mods == DumpModifiers && (key == Qt::Key_F12 || key == Qt::Key_F11);
+}
+
+bool IsDumpKey(const QKeyEvent* key) { return IsDumpKey(key->key(), key->modifiers()); }
+
+bool IsModifierKey(int key) {
+    return key == Qt::Key_Control || key == Qt::Key_Shift || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
+           key == Qt::Key_Meta;
+}
+
+// Whether a release belongs to the press of key: the same physical key when the platform
+// tells, else the same key code (Shift+Tab arrives as Backtab and may be let go as Tab).
+bool IsSameKey(const QKeyEvent& release, int key, quint32 scanCode) {
+    if (scanCode != 0 && release.nativeScanCode() != 0) return release.nativeScanCode() == scanCode;
+    const auto plain = [](int k) { return k == Qt::Key_Backtab ? int(Qt::Key_Tab) : k; };
+    return plain(release.key()) == plain(key);
 }
 
 } // namespace
@@ -164,6 +182,10 @@ void Tfrm_Main::FormCreate() {
     LoadStoredSettings();
     m_started = true;
     show();
+    // Typing goes to the input field from the start, also where no window manager hands
+    // the new window the keyboard.
+    pan->txt_In->setFocus(Qt::ActiveWindowFocusReason);
+    activateWindow();
 }
 
 void Tfrm_Main::LoadStoredSettings() {
@@ -332,34 +354,75 @@ void Tfrm_Main::SetCategoryCaption(const std::string& name) { mnu_Categories->Se
 
 bool Tfrm_Main::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    if (type == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
+        // A text field drops its selection when it loses the focus, and the menu bar takes
+        // the focus when opened from the keyboard (Alt+E). The field keeps its selection
+        // for the edit commands of the menu, as it does while a popup menu is open.
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && edit->window() == this) {
+            QFocusEvent asPopup(QEvent::FocusOut, Qt::PopupFocusReason);
+            QCoreApplication::sendEvent(edit, &asPopup);
+            return true;
+        }
+    }
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) {
         // Key events also pass the QWindow on their way; only the widgets' copies count.
         const auto* w = qobject_cast<QWidget*>(watched);
         if (w && w->window() == this) {
             auto* key = static_cast<QKeyEvent*>(event);
-            // The presses are swallowed so that no control acts on them as well (Ctrl+Home in
-            // the input field, Ctrl+Page Down in a list); the release does the work.
-            if (type == QEvent::KeyPress) {
-                if (IsTabSwitchKey(key) || IsDumpKey(key)) return true;
-            } else if (!key->isAutoRepeat() && FormKeyUp(key)) {
-                return true;
+            if (type == QEvent::ShortcutOverride) {
+                // A text field claims keys such as Ctrl+U (delete the line) for itself on some
+                // desktops; left unclaimed, the key reaches the command's shortcut.
+                if (IsCommandShortcut(key)) {
+                    key->ignore();
+                    return true;
+                }
+            } else if (type == QEvent::KeyPress) {
+                // The presses are swallowed so that no control acts on them as well (Ctrl+Home
+                // in the input field, Ctrl+Page Down in a list); the release does the work.
+                if (IsTabSwitchKey(key) || IsDumpKey(key)) {
+                    if (!key->isAutoRepeat()) m_heldKey = THeldKey{key->key(), key->modifiers(), key->nativeScanCode()};
+                    return true;
+                }
+                // A release missed (while a menu had the keyboard) must not act on a later key.
+                if (!key->isAutoRepeat() && !IsModifierKey(key->key())) m_heldKey.reset();
+            } else if (!key->isAutoRepeat()) {
+                if (m_heldKey && IsSameKey(*key, m_heldKey->key, m_heldKey->scanCode)) {
+                    const THeldKey held = *m_heldKey;
+                    m_heldKey.reset();
+                    FormKeyUp(held.key, held.modifiers);
+                    return true;
+                }
+                if (FormKeyUp(key->key(), key->modifiers())) return true;
             }
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool Tfrm_Main::FormKeyUp(QKeyEvent* key) {
-    if (IsDumpKey(key)) {
-        if (Categories) RunDump(key->key() == Qt::Key_F11);
+bool Tfrm_Main::IsCommandShortcut(const QKeyEvent* key) const {
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    const TMainActions& a = m_actions;
+    const QAction* edit[] = {a.act_Edit_Cut,       a.act_Edit_Copy,   a.act_Edit_Paste,
+                             a.act_Edit_SelectAll, a.act_Edit_Delete, a.act_Edit_Undo};
+    for (const QAction* action : a.All())
+        if (action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == pressed &&
+            std::find(std::begin(edit), std::end(edit), action) == std::end(edit))
+            return true;
+    return false;
+}
+
+bool Tfrm_Main::FormKeyUp(int key, Qt::KeyboardModifiers modifiers) {
+    if (IsDumpKey(key, modifiers)) {
+        if (Categories) RunDump(key == Qt::Key_F11);
         return true;
     }
-    if (!IsTabSwitchKey(key)) return false;
+    if (!IsTabSwitchKey(key, modifiers)) return false;
     const int n = TabCount();
     if (n == 0) return true;
     int t = cat_Select->CurrentIndex();
-    switch (key->key()) {
-    case Qt::Key_Tab: t += (key->modifiers() & Qt::ShiftModifier) ? -1 : 1; break;
+    switch (key) {
+    case Qt::Key_Tab: t += (modifiers & Qt::ShiftModifier) ? -1 : 1; break;
     case Qt::Key_Backtab: t -= 1; break;
     case Qt::Key_PageDown: t += 1; break;
     case Qt::Key_PageUp: t -= 1; break;

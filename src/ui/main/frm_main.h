@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -133,8 +134,11 @@ private:
     void cat_SelectChange(int index);
     void mnu_CategoriesPopup();
     void list_SelectItem(bool selected);
-    // Returns true when the key was a window shortcut (and is then swallowed).
-    bool FormKeyUp(QKeyEvent* key);
+    // Returns true when key with modifiers was a window shortcut (and is then swallowed).
+    bool FormKeyUp(int key, Qt::KeyboardModifiers modifiers);
+    // True when the key pressed is the shortcut of an enabled command other than the edit
+    // commands: the command wins over what the focused control would do with the key.
+    bool IsCommandShortcut(const QKeyEvent* key) const;
     void ShowMessage(const QString& text, QMessageBox::Icon icon);
     void RunDump(bool factors);
 
@@ -156,6 +160,17 @@ private:
     int64_t m_tabColor = SystemWindowText;
     int m_tabCharset = 1;
     bool m_darkIcons = false;
+    // A window shortcut whose press was swallowed: its release does the work, with the
+    // modifiers held at the press, even when they were let go before the key.
+    struct THeldKey {
+        int key = 0;
+        Qt::KeyboardModifiers modifiers;
+        quint32 scanCode = 0;
+    };
+    std::optional<THeldKey> m_heldKey;
+    // The text field that had the focus when the menu bar took it for keyboard navigation:
+    // the edit commands of the menus act on it.
+    QPointer<QLineEdit> m_editBeforeMenu;
     bool m_destroyed = false;
     bool m_started = false; // start-up completed, so there is something sound to save
     mutable std::unique_ptr<QCollator> m_collator;

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QToolBar>
@@ -203,7 +204,9 @@ void Tfrm_Main::act_Action_ExitExecute() {
 // The standard edit commands act on whichever of the two text fields has the focus.
 
 QLineEdit* Tfrm_Main::FocusedEdit() const {
-    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus == menuBar()) focus = m_editBeforeMenu;
+    auto* edit = qobject_cast<QLineEdit*>(focus);
     return edit && edit->window() == this ? edit : nullptr;
 }
 
@@ -219,7 +222,13 @@ void Tfrm_Main::ConnectEditActions() {
     });
     connect(a.act_Edit_Undo, &QAction::triggered, this, [this] { if (QLineEdit* e = FocusedEdit()) e->undo(); });
 
-    connect(qApp, &QApplication::focusChanged, this, [this] { UpdateEditActions(); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (now && now == menuBar()) {
+            auto* edit = qobject_cast<QLineEdit*>(old);
+            m_editBeforeMenu = edit && edit->window() == this ? edit : nullptr;
+        }
+        UpdateEditActions();
+    });
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateEditActions(); });
     for (QLineEdit* edit : {pan->txt_In, pan->txt_Out}) {
         connect(edit, &QLineEdit::selectionChanged, this, [this] { UpdateEditActions(); });

@@ -55,6 +55,10 @@ int main(int argc, char** argv) {
                          [&window](QSessionManager&) { window.SaveSettingsNow(); });
         TQuitSignals quitSignals;
         window.FormCreate();
+        TWindowGoneFilter windowGone(&window, [&app] {
+            QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+        });
+        app.installNativeEventFilter(&windowGone);
         return app.exec();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QStringLiteral("Quantara"), QString::fromStdString(e.what()));

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <array>
 
@@ -151,4 +152,10 @@ void BuildMainToolbar(QToolBar* bar, const TMainActions& a) {
     bar->addActions({a.act_Customize_Units, a.act_Customize_Categories});
     bar->addSeparator();
     bar->addActions({a.act_Ref_Calculator, a.act_Ref_Prefixes, a.act_Help_Contents, a.act_Help_About});
+    // A picture button says what its tooltip says ("Custom Units", not "Units...").
+    for (QAction* action : bar->actions())
+        if (QWidget* button = bar->widgetForAction(action); button && !action->isSeparator() && button->accessibleName().isEmpty())
+            button->setAccessibleName(action->toolTip());
+    if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(QStringLiteral("More buttons"));
 }

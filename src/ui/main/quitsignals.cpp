@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QWidget>
 
 #include <csignal>
+#include <cstdint>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -40,4 +42,26 @@ TQuitSignals::~TQuitSignals() {
     ::close(SignalFds[0]);
     ::close(SignalFds[1]);
     SignalFds[0] = SignalFds[1] = -1;
+}
+
+namespace {
+// The head of an X DestroyNotify event, as the X protocol lays it out.
+struct TDestroyNotify {
+    std::uint8_t responseType;
+    std::uint8_t pad;
+    std::uint16_t sequence;
+    std::uint32_t event;
+    std::uint32_t window;
+};
+constexpr std::uint8_t DestroyNotify = 17;
+} // namespace
+
+bool TWindowGoneFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    if (eventType != "xcb_generic_event_t" || !message) return false;
+    const auto* ev = static_cast<const TDestroyNotify*>(message);
+    // The high bit marks events sent by another client. A window that Qt replaced itself no
+    // longer carries the destroyed id.
+    if ((ev->responseType & 0x7f) == DestroyNotify && ev->window != 0 && ev->window == m_window->internalWinId())
+        m_onGone();
+    return false;
 }
