@@ -11,6 +11,8 @@ private slots:
     void keyFilter_data();
     void keyFilter();
     void pastingIsNotFiltered();
+    void editingKeysPassTheFilter_data();
+    void editingKeysPassTheFilter();
     void memoryFollowsCategorySwitches();
     void allResults();
     void invert_data();
@@ -66,6 +68,26 @@ void TestConversion::pastingIsNotFiltered() {
     QTest::keyClick(f.P().txt_In, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f.In(), QStringLiteral("2*PI"));
     QCOMPARE(f.Out(), QStringLiteral("6.283185307"));
+}
+
+void TestConversion::editingKeysPassTheFilter_data() {
+    QTest::addColumn<QString>("category");
+    QTest::newRow("Length") << "Length";
+    QTest::newRow("Numbers") << "Numbers";
+}
+
+// The Delete key carries the character DEL on some platforms; it still deletes.
+void TestConversion::editingKeysPassTheFilter() {
+    QFETCH(QString, category);
+    TWindowFixture f;
+    f.Show(category);
+    f.Type("1001");
+    QTest::keyClick(f.P().txt_In, Qt::Key_Home);
+    QTest::sendKeyEvent(QTest::Click, f.P().txt_In, Qt::Key_Delete, QStringLiteral("\x7f"), Qt::NoModifier);
+    QCOMPARE(f.In(), QStringLiteral("001"));
+    QTest::keyClick(f.P().txt_In, Qt::Key_End);
+    QTest::keyClick(f.P().txt_In, Qt::Key_Backspace);
+    QCOMPARE(f.In(), QStringLiteral("00"));
 }
 
 void TestConversion::memoryFollowsCategorySwitches() {

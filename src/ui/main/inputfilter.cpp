@@ -5,7 +5,8 @@
 #include <QKeyEvent>
 
 bool AcceptInputChar(char32_t c, bool numbersCategory, const QString& decimalSeparator) {
-    if (c < 32) return true;
+    // DEL is no typed character either: the Delete key carries it on some platforms.
+    if (c < 32 || c == 127) return true;
     if (numbersCategory)
         return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
     if (c >= U'0' && c <= U'9') return true;

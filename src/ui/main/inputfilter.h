@@ -6,8 +6,9 @@
 #include <functional>
 
 // Returns true when c may be typed into the input field. In the "Numbers" category only
-// control characters and ASCII letters and digits pass; elsewhere control characters, the
-// characters of an expression ( ) * + - / ^ E e, digits and the decimal separator.
+// control characters (and DEL) and ASCII letters and digits pass; elsewhere control
+// characters, the characters of an expression ( ) * + - / ^ E e, digits and the decimal
+// separator.
 bool AcceptInputChar(char32_t c, bool numbersCategory, const QString& decimalSeparator);
 
 // Drops the key presses (and input-method commits) whose text holds a refused character.
