@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCollator>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -37,7 +38,9 @@ TWindowRect ToWindowRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.he
 TFontSpec ToFontInfo(const QFont& font, int64_t color, int charset) {
     TFontSpec f;
     f.name = font.family().toStdString();
-    f.size = font.pointSize();
+    // A font given in pixels has no point size; store the points it shows at on this screen.
+    f.size = font.pointSize() > 0 ? font.pointSize()
+                                  : qRound(font.pixelSize() * 72.0 / QFontMetricsF(font).fontDpi());
     f.color = color;
     f.charset = charset;
     f.bold = font.bold();
