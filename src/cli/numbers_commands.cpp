@@ -122,7 +122,7 @@ int Eval(const std::vector<std::string>& args) {
         PrintLine("invalid or incomplete expression");
         return 1;
     }
-    PrintLine(FormatGeneral(v, parser.DecimalSeparator()));
+    PrintLine(FormatGeneral(v, "."));
     return 0;
 }
 
