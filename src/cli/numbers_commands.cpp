@@ -122,6 +122,8 @@ int Eval(const std::vector<std::string>& args) {
         PrintLine("invalid or incomplete expression");
         return 1;
     }
+    // The value is written for programs to read: always with the full stop, whatever
+    // separator the expression was written with.
     PrintLine(FormatGeneral(v, "."));
     return 0;
 }

@@ -45,6 +45,7 @@ TEST_F(CliTest, NumberCommands) {
         {"eval -5+2", "-3\n", 0},
         {"eval -- '-(1/3)'", "-0.3333333333\n", 0},
         {"eval --decimal-separator , '1,5*2'", "3\n", 0},
+        {"eval --decimal-separator , '3/4'", "0.75\n", 0}, // output always with the full stop
         {"eval '1 2'", "invalid or incomplete expression\n", 1},
         {"format 4 2 1609.344", "1,609.34\n", 0},
         {"format --decimal-separator , --thousands-separator . 4 2 -1609.344", "-1.609,34\n", 0},
