@@ -21,8 +21,10 @@ mkdir -m 700 "$home/run"
 # for the same one). The first run starts without settings; the others load what the run
 # before them saved, as a user's every later start does.
 # xdotool search --sync polls only twice a second, too coarse here, so the wait is a tight
-# loop over a plain search for a mapped window named exactly "Quantara".
-HOME="$home" BIN="$(realpath "$bin")" RUNS="$runs" xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1920x1080x24" bash -c '
+# loop over a plain search for a mapped window named exactly "Quantara". -noreset keeps the
+# server from resetting between runs, when its last client has gone: a start during the
+# reset cannot connect.
+HOME="$home" BIN="$(realpath "$bin")" RUNS="$runs" xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1920x1080x24 -noreset" bash -c '
   set -u
   for i in $(seq "$RUNS"); do
     rm -rf "$HOME/run"/*
