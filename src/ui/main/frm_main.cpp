@@ -123,6 +123,9 @@ Tfrm_Main::Tfrm_Main(TOptions options, QWidget* parent) : QMainWindow(parent), m
 
 Tfrm_Main::~Tfrm_Main() {
     qApp->removeEventFilter(this);
+    // Application-wide signals must not reach this window once it is half destroyed: the
+    // focus moves while the child widgets go.
+    for (const QMetaObject::Connection& c : m_appConnections) disconnect(c);
     FormDestroy();
 }
 

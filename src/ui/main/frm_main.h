@@ -171,6 +171,7 @@ private:
     // The text field that had the focus when the menu bar took it for keyboard navigation:
     // the edit commands of the menus act on it.
     QPointer<QLineEdit> m_editBeforeMenu;
+    QList<QMetaObject::Connection> m_appConnections; // to qApp and the clipboard, cut in the destructor
     bool m_destroyed = false;
     bool m_started = false; // start-up completed, so there is something sound to save
     mutable std::unique_ptr<QCollator> m_collator;

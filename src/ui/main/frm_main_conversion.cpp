@@ -222,14 +222,15 @@ void Tfrm_Main::ConnectEditActions() {
     });
     connect(a.act_Edit_Undo, &QAction::triggered, this, [this] { if (QLineEdit* e = FocusedEdit()) e->undo(); });
 
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+    m_appConnections << connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (now && now == menuBar()) {
             auto* edit = qobject_cast<QLineEdit*>(old);
             m_editBeforeMenu = edit && edit->window() == this ? edit : nullptr;
         }
         UpdateEditActions();
     });
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] { UpdateEditActions(); });
+    m_appConnections << connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+                                [this] { UpdateEditActions(); });
     for (QLineEdit* edit : {pan->txt_In, pan->txt_Out}) {
         connect(edit, &QLineEdit::selectionChanged, this, [this] { UpdateEditActions(); });
         connect(edit, &QLineEdit::textChanged, this, [this] { UpdateEditActions(); });
