@@ -10,31 +10,9 @@
 #include "config.h"
 #include "memoryview.h"
 #include "names.h"
+#include "session.h"
 
 namespace {
-
-// The state the window has after its creation handler, with units in built-in order.
-struct TProgram {
-    TMemoryView view;
-    TConfig config;
-
-    TProgram() {
-        MainView = &view;
-        Config = &config;
-        BuildCatalogue();
-        config.Init();
-        config.SortUnits = false;
-        config.SortCats = false;
-    }
-    ~TProgram() {
-        delete Categories;
-        Categories = nullptr;
-        MainView = nullptr;
-        Config = nullptr;
-    }
-    TProgram(const TProgram&) = delete;
-    TProgram& operator=(const TProgram&) = delete;
-};
 
 void BM_BuildCatalogue(benchmark::State& state) {
     TMemoryView view;
@@ -61,7 +39,7 @@ BENCHMARK(BM_BuildCatalogue)->Unit(benchmark::kMicrosecond);
 // One keystroke in "Data Transfer" with "Show All Results" on: 145 conversions, each
 // evaluated, converted and formatted.
 void BM_AllResultsDataTransfer(benchmark::State& state) {
-    TProgram program;
+    TSession program;
     program.config.AllResults = true;
     const int32_t cat = Categories->GetCatPos("Data Transfer");
     Categories->activecat = cat;
@@ -79,7 +57,7 @@ BENCHMARK(BM_AllResultsDataTransfer)->Unit(benchmark::kMicrosecond);
 // The unit search: every unit name of every category upper-cased and searched for the key,
 // the matches collected with their category, as the search dialog fills its list.
 void BM_LocateScan(benchmark::State& state) {
-    TProgram program;
+    TSession program;
     const bool startOnly = state.range(0) != 0;
     const std::string key = "MET";
     std::vector<std::pair<std::string, std::string>> rows;
@@ -102,7 +80,7 @@ BENCHMARK(BM_LocateScan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // Looking every one of the 829 names up again by name, as the command line and the jump to a
 // found unit do.
 void BM_LookUpEveryName(benchmark::State& state) {
-    TProgram program;
+    TSession program;
     std::vector<std::pair<std::string, std::string>> names;
     for (int32_t c = 1; c <= Categories->count; ++c)
         for (const std::string& n : Categories->Category(c).allunits) names.emplace_back(Categories->allcats[c - 1], n);

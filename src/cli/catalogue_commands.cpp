@@ -18,6 +18,7 @@
 #include "memoryview.h"
 #include "names.h"
 #include "numbers.h"
+#include "session.h"
 
 namespace cli {
 namespace {
@@ -45,34 +46,6 @@ int UsageError(const std::string& message) {
     Error(message);
     return Usage();
 }
-
-// The settings, the window stand-in and the catalogue as the window has them right after its
-// creation handler, except that units and categories stay in built-in order. Ends the
-// globals' lifetime with its own.
-class TSession {
-public:
-    TSession() {
-        // The window builds the catalogue while its settings record is still blank.
-        MainView = &view;
-        Config = &config;
-        BuildCatalogue();
-        config.Init();
-        config.SortUnits = false;
-        config.SortCats = false;
-        config.AllResults = false;
-    }
-    ~TSession() {
-        delete Categories;
-        Categories = nullptr;
-        if (MainView == &view) MainView = nullptr;
-        if (Config == &config) Config = nullptr;
-    }
-    TSession(const TSession&) = delete;
-    TSession& operator=(const TSession&) = delete;
-
-    TMemoryView view;
-    TConfig config;
-};
 
 std::size_t EditDistance(const std::u16string& a, const std::u16string& b) {
     std::vector<std::size_t> row(b.size() + 1);
