@@ -117,6 +117,10 @@ Tfrm_Main::Tfrm_Main(TOptions options, QWidget* parent) : QMainWindow(parent), m
     CreateComposition();
     ConnectConversion();
     ConnectEditActions();
+    ConnectHelpCommands();
+    ConnectLocateCommands();
+    ConnectCustomizeCommands();
+    ConnectUpdateCommands();
     // The window sees every key before its controls do: category switching and the dump.
     qApp->installEventFilter(this);
 }

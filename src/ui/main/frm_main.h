@@ -125,6 +125,11 @@ private:
 
     void CreateComposition();
     void ConnectConversion();
+    // The commands that open dialogs and other programs, one file of handlers each.
+    void ConnectHelpCommands();       // frm_main_help.cpp: help, About, web, calculator
+    void ConnectLocateCommands();     // frm_main_locate.cpp: Locate Unit/Category, Preferences
+    void ConnectCustomizeCommands();  // frm_main_customize.cpp: custom units and categories
+    void ConnectUpdateCommands();     // frm_main_update.cpp: update check, snapping
     void LoadToolbarResources();
     void CreateDefaultFonts();
     void LoadStoredSettings();
