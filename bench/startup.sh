@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Start-up time and memory of the program: milliseconds from launch until its window is
-# mapped, and the peak resident memory (VmHWM), on a virtual display with a throw-away home so
-# that no real settings are read or written. Goals: under 250 ms, under 80 MB.
+# Start-up time and memory of the program next to the floor of any Qt Widgets program (an
+# empty main window with a menu bar, bench/floor.cpp): milliseconds from launch until the
+# window is mapped, and the peak resident memory (VmHWM), the two started in turn on one
+# virtual display with a throw-away home so that no real settings are read or written.
+# Goals: at most 1.2x the floor's time and 1.15x its memory.
 #
 #   bench/startup.sh [runs]        (default 5; QUANTARA_BIN overrides build/src/ui/quantara)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${QUANTARA_BIN:-build/src/ui/quantara}
+floor=build/bench/quantara_floor
 runs=${1:-5}
 [ -x "$bin" ] || { echo "no program at $bin: build it first" >&2; exit 1; }
+[ -x "$floor" ] || { echo "no floor program at $floor: build it first" >&2; exit 1; }
 for tool in xvfb-run xdotool; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (apt-get install xvfb xdotool)" >&2; exit 1; }
 done
@@ -24,12 +28,14 @@ mkdir -m 700 "$home/run"
 # loop over a plain search for a mapped window named exactly "Quantara". -noreset keeps the
 # server from resetting between runs, when its last client has gone: a start during the
 # reset cannot connect.
-HOME="$home" BIN="$(realpath "$bin")" RUNS="$runs" xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1920x1080x24 -noreset" bash -c '
+HOME="$home" BIN="$(realpath "$bin")" FLOOR="$(realpath "$floor")" RUNS="$runs" xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1920x1080x24 -noreset" bash -c '
   set -u
   for i in $(seq "$RUNS"); do
+   for prog in floor quantara; do
+    exe=$BIN; [ "$prog" = floor ] && exe=$FLOOR
     rm -rf "$HOME/run"/*
     start=$(date +%s%N)
-    XDG_CONFIG_HOME="$HOME/config" XDG_RUNTIME_DIR="$HOME/run" "$BIN" >"$HOME/log" 2>&1 &
+    XDG_CONFIG_HOME="$HOME/config" XDG_RUNTIME_DIR="$HOME/run" "$exe" >"$HOME/log" 2>&1 &
     pid=$!
     deadline=$((start + 20000000000))
     until xdotool search --onlyvisible --name "^Quantara\$" >/dev/null 2>&1; do
@@ -43,10 +49,17 @@ HOME="$home" BIN="$(realpath "$bin")" RUNS="$runs" xvfb-run -a -n $((100 + RANDO
     hwm=$(awk "/^VmHWM:/ {print \$2}" "/proc/$pid/status")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    printf "run %d: %d ms to a mapped window, peak RSS %.1f MB\n" "$i" $(((mapped - start) / 1000000)) \
+    printf "%s run %d: %d ms to a mapped window, peak RSS %.1f MB\n" "$prog" "$i" $(((mapped - start) / 1000000)) \
       "$(awk "BEGIN { print $hwm / 1024 }")"
+   done
   done
 ' | tee "$home/results"
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
-printf "median: %s ms, %s MB (goals: under 250 ms, under 80 MB)\n" \
-  "$(awk '{ print $3 }' "$home/results" | median)" "$(awk '{ print $(NF-1) }' "$home/results" | median)"
+for prog in floor quantara; do
+  ms=$(awk -v p="$prog" '$1 == p { print $4 }' "$home/results" | median)
+  mb=$(awk -v p="$prog" '$1 == p { print $(NF-1) }' "$home/results" | median)
+  printf "%s median: %s ms, %s MB\n" "$prog" "$ms" "$mb"
+  eval "${prog}_ms=$ms ${prog}_mb=$mb"
+done
+awk -v qm="$quantara_ms" -v fm="$floor_ms" -v qb="$quantara_mb" -v fb="$floor_mb" 'BEGIN {
+  printf "quantara / floor: time %.2f (goal: at most 1.2), memory %.2f (goal: at most 1.15)\n", qm / fm, qb / fb }'
