@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "windowfixture.h"
 
@@ -14,7 +15,11 @@ private slots:
     void editingKeysPassTheFilter_data();
     void editingKeysPassTheFilter();
     void memoryFollowsCategorySwitches();
+    void selectionStays_data();
+    void selectionStays();
     void allResults();
+    void lastColumnReachesTheEdgeWithoutScrollBar();
+    void rowsLeaveRoomAroundTheText();
     void invert_data();
     void invert();
     void invertPressureSwapsKinds();
@@ -113,6 +118,59 @@ void TestConversion::memoryFollowsCategorySwitches() {
     QCOMPARE(mass.txt1, std::string("3"));
 }
 
+void TestConversion::selectionStays_data() {
+    QTest::addColumn<bool>("outputList");
+    QTest::addColumn<QString>("gesture");
+    for (const bool out : {false, true}) {
+        const char* side = out ? "output list: " : "input list: ";
+        for (const char* gesture : {"click below the units", "Ctrl+click on the selected unit", "Ctrl+Space"})
+            QTest::newRow(qPrintable(QString::fromLatin1(side) + QLatin1String(gesture))) << out << QString::fromLatin1(gesture);
+    }
+}
+
+// A list box keeps its selection: neither gesture may leave a list without a unit.
+void TestConversion::selectionStays() {
+    QFETCH(bool, outputList);
+    QFETCH(QString, gesture);
+    TWindowFixture f;
+    f.Show("Capacitance"); // three units: empty space below them
+    QTreeWidget* in = f.P().list_In;
+    QTreeWidget* out = f.P().list_Out;
+    const QString from = in->topLevelItem(0)->text(0), to = out->topLevelItem(1)->text(0);
+    f.Units(from, to);
+    f.Type("2");
+    const QString result = f.Out();
+    QVERIFY(!result.isEmpty());
+
+    QTreeWidget* list = outputList ? out : in;
+    const QString selected = TConversionPanel::SelectedCaption(list);
+    const QRect row = list->visualItemRect(list->selectedItems().front());
+    if (gesture.startsWith(QLatin1String("click"))) {
+        const QRect last = list->visualItemRect(list->topLevelItem(list->topLevelItemCount() - 1));
+        const QPoint below(last.center().x(), last.bottom() + 10);
+        QVERIFY(list->viewport()->rect().contains(below));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, below);
+    } else if (gesture.startsWith(QLatin1String("Ctrl+click"))) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, row.center());
+    } else {
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    }
+    QCOMPARE(TConversionPanel::SelectedCaption(list), selected);
+
+    // The result keeps following the input, in the field and in the "Value" column.
+    f.Type("4");
+    QCOMPARE(f.In(), QStringLiteral("4"));
+    QVERIFY(f.Out() != result);
+    QVERIFY(!f.Out().isEmpty());
+    QCOMPARE(out->topLevelItem(TWindowFixture::Row(out, to))->text(1), f.Out());
+
+    f.W().Actions().act_Action_Invert->trigger();
+    QCOMPARE(TConversionPanel::SelectedCaption(in), to);
+    QCOMPARE(TConversionPanel::SelectedCaption(out), from);
+    QCOMPARE(f.Out(), QStringLiteral("4"));
+}
+
 void TestConversion::allResults() {
     TWindowFixture f;
     QVERIFY(Config->AllResults);
@@ -122,11 +180,13 @@ void TestConversion::allResults() {
     QTreeWidget* out = f.P().list_Out;
     QVERIFY(!out->isColumnHidden(1));
     QVERIFY(out->header()->sectionSize(1) > 0);
-    QCOMPARE(out->header()->sectionSize(0), out->header()->sectionSize(1));
+    QTRY_COMPARE(out->header()->sectionSize(0), out->header()->sectionSize(1));
     QCOMPARE(out->topLevelItem(TWindowFixture::Row(out, "meter"))->text(1), QStringLiteral("1609.344"));
     QCOMPARE(out->topLevelItem(TWindowFixture::Row(out, "mile"))->text(1), QStringLiteral("1"));
     QCOMPARE(out->topLevelItem(TWindowFixture::Row(out, "kilometer"))->text(1), QStringLiteral("1.609344"));
     QCOMPARE(f.Out(), QStringLiteral("1609.344"));
+    // A value cut short in its column can still be read whole.
+    QCOMPARE(out->topLevelItem(TWindowFixture::Row(out, "meter"))->toolTip(1), QStringLiteral("1609.344"));
 
     // An empty input empties every cell.
     f.Type("");
@@ -138,6 +198,51 @@ void TestConversion::allResults() {
     QVERIFY(out->isColumnHidden(1));
     f.Type("1");
     QCOMPARE(f.Out(), QStringLiteral("1609.344"));
+}
+
+// Without a vertical scroll bar the highlight of the selected row reaches the right edge;
+// with one, the columns leave its room.
+void TestConversion::lastColumnReachesTheEdgeWithoutScrollBar() {
+    TWindowFixture f;
+    f.W().resize(900, 600);
+    const auto columnsWidth = [](QTreeWidget* list) {
+        int sum = 0;
+        for (int c = 0; c < list->columnCount(); ++c)
+            if (!list->isColumnHidden(c)) sum += list->header()->sectionSize(c);
+        return sum;
+    };
+    for (const bool all : {true, false}) {
+        if (Config->AllResults != all) f.W().Actions().act_AllResults->trigger();
+        f.Show("Capacitance");
+        for (QTreeWidget* list : {f.P().list_In, f.P().list_Out}) {
+            QTRY_VERIFY(!list->verticalScrollBar()->isVisible());
+            QTRY_COMPARE(columnsWidth(list), list->viewport()->width());
+            QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
+        }
+        f.Show("Length");
+        for (QTreeWidget* list : {f.P().list_In, f.P().list_Out}) {
+            QTRY_VERIFY(list->verticalScrollBar()->isVisible());
+            QTRY_VERIFY(columnsWidth(list) < list->viewport()->width());
+            QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
+        }
+    }
+}
+
+// Rows as high as the style's ordinary list items: at the usual size the text keeps a few
+// pixels above and below inside the highlight; a large font makes the rows grow with it.
+void TestConversion::rowsLeaveRoomAroundTheText() {
+    TWindowFixture f;
+    f.Show("Length");
+    for (const auto& [points, room] : {std::pair{9, 4}, std::pair{24, 2}}) {
+        QFont font = f.P().font();
+        font.setPointSize(points);
+        f.P().setFont(font);
+        for (QTreeWidget* list : {f.P().list_In, f.P().list_Out}) {
+            const int row = list->visualItemRect(list->topLevelItem(0)).height();
+            const int text = list->fontMetrics().height();
+            QVERIFY2(row >= text + room, qPrintable(QStringLiteral("%1 pt: row %2, text %3").arg(points).arg(row).arg(text)));
+        }
+    }
 }
 
 void TestConversion::invert_data() {
@@ -156,6 +261,8 @@ void TestConversion::invert_data() {
                                            << "FF" << "255";
     QTest::newRow("no number: empty input")
         << "Length" << "mile" << "meter" << "(" << 1 << "invalid or incomplete expression" << "" << "";
+    QTest::newRow("numbers: an error gives an empty input")
+        << "Numbers" << "binary" << "decimal" << "12" << 1 << "invalid binary number" << "" << "";
 }
 
 void TestConversion::invert() {
@@ -271,6 +378,16 @@ void TestConversion::copyConversion_data() {
     QTest::newRow("linear") << "Length" << "mile" << "meter" << "1" << "1 mile = 1609.344 meter";
     QTest::newRow("fractions") << "Fractions" << "" << "decimal number" << "3/4" << "3/4 = 0.75";
     QTest::newRow("nothing typed: clipboard untouched") << "Length" << "mile" << "meter" << "" << "untouched";
+    // Errors are not conversions: nothing is copied.
+    QTest::newRow("invalid expression") << "Length" << "mile" << "meter" << "(" << "untouched";
+    QTest::newRow("too large") << "Numbers" << "decimal" << "binary" << "99999999999999999999" << "untouched";
+    QTest::newRow("invalid number of a base") << "Numbers" << "base- 3" << "decimal" << "3" << "untouched";
+    QTest::newRow("invalid binary number") << "Numbers" << "binary" << "decimal" << "2" << "untouched";
+    QTest::newRow("out of range") << "Angle" << "degree" << "percent grade" << "90" << "untouched";
+    QTest::newRow("numbers") << "Numbers" << "decimal" << "hexadecimal" << "255" << "255 decimal = FF hexadecimal";
+    // The fraction that cannot be found is shown as a plain number: a value, and copied.
+    QTest::newRow("fractions: number instead of a fraction")
+        << "Fractions" << "" << "fraction" << "PI" << "PI = 3.141592654";
 }
 
 void TestConversion::copyConversion() {
@@ -284,7 +401,7 @@ void TestConversion::copyConversion() {
     f.Show(category);
     if (!from.isEmpty()) f.Click(f.P().list_In, from);
     f.Click(f.P().list_Out, to);
-    f.Type(typed);
+    f.P().txt_In->setText(typed);
     f.W().Actions().act_Edit_CopyConversion->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), line);
 }

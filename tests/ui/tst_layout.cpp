@@ -26,6 +26,7 @@ TPanelLayoutInput Design() {
     in.arrowHeight = 32;
     in.pressureHeight = 22;
     in.scrollBarWidth = 16;
+    in.listFrameWidth = 4;
     return in;
 }
 } // namespace
@@ -104,22 +105,35 @@ void TestLayout::pressureSelectorsPushListsDown() {
 
 void TestLayout::columns_data() {
     QTest::addColumn<bool>("allResults");
+    QTest::addColumn<bool>("inBar");
+    QTest::addColumn<bool>("outBar");
     QTest::addColumn<int>("inUnit");
     QTest::addColumn<int>("outUnit");
     QTest::addColumn<int>("outValue");
-    // List width 409, scroll bar 16, so s = 20.
-    QTest::newRow("one result: value column hidden") << false << 409 - 20 - 2 << 409 - 20 - 2 - 2 << 0;
-    QTest::newRow("all results: two equal columns") << true << 409 - 20 - 2 << (409 - 20) / 2 - 1
-                                                    << (409 - 20) / 2 - 1;
+    // List width 409, scroll bar 16, so s = 20; the frame takes 4, so 405 are inside.
+    QTest::newRow("one result: value column hidden")
+        << false << true << true << 409 - 20 - 2 << 409 - 20 - 2 - 2 << 0;
+    QTest::newRow("all results: two equal columns")
+        << true << true << true << 409 - 20 - 2 << (409 - 20) / 2 - 1 << (409 - 20) / 2 - 1;
+    // Without a scroll bar the last column takes the room kept for it, up to the frame.
+    QTest::newRow("one result, no scroll bars") << false << false << false << 405 << 405 << 0;
+    QTest::newRow("all results, no scroll bars")
+        << true << false << false << 405 << (409 - 20) / 2 - 1 << 405 - ((409 - 20) / 2 - 1);
+    QTest::newRow("all results, scroll bar on the left only")
+        << true << true << false << 409 - 20 - 2 << (409 - 20) / 2 - 1 << 405 - ((409 - 20) / 2 - 1);
 }
 
 void TestLayout::columns() {
     QFETCH(bool, allResults);
+    QFETCH(bool, inBar);
+    QFETCH(bool, outBar);
     QFETCH(int, inUnit);
     QFETCH(int, outUnit);
     QFETCH(int, outValue);
     TPanelLayoutInput in = Design();
     in.allResults = allResults;
+    in.listInScrollBar = inBar;
+    in.listOutScrollBar = outBar;
     const TPanelLayout out = LayoutPanel(in);
     QCOMPARE(out.listInUnitColumn, inUnit);
     QCOMPARE(out.listOutUnitColumn, outUnit);

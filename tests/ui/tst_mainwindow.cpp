@@ -33,6 +33,8 @@ private slots:
     void editMenuFromTheKeyboardActsOnTheField();
     void dumpKeys();
     void multilineTabsWrap();
+    void tabOrder_data();
+    void tabOrder();
     void settingsSurviveARestart();
     void shutdownReleasesEverythingOnce();
     void windowDestroyedElsewhereEndsTheProgram_data();
@@ -369,20 +371,80 @@ void TestMainWindow::multilineTabsWrap() {
     QWidget* rows = tabs->Bar();
     QTRY_VERIFY(rows->isVisible());
     QVERIFY(!tabs->findChild<QTabBar*>()->isVisible());
-    // 43 names do not fit on one row of 700 pixels.
-    const QRect first = tabs->TabRect(0);
-    const QRect last = tabs->TabRect(w.TabCount() - 1);
-    QVERIFY(last.top() > first.top());
+    // 43 names do not fit on one row of 700 pixels. The selected first tab's row lies next
+    // to the panel, and every row fills the width.
+    const int lastTab = w.TabCount() - 1;
+    const QRect last = tabs->TabRect(lastTab);
+    QCOMPARE(tabs->TabRect(0).top(), 0);
+    QVERIFY(last.top() > 0);
     QVERIFY(rows->height() >= last.bottom());
+    const auto checkRowsFill = [&] {
+        QMap<int, QPair<int, int>> rowEdges; // top -> leftmost left, rightmost right
+        for (int i = 0; i <= lastTab; ++i) {
+            const QRect r = tabs->TabRect(i);
+            auto it = rowEdges.find(r.top());
+            if (it == rowEdges.end()) rowEdges.insert(r.top(), {r.left(), r.right()});
+            else *it = {std::min(it->first, r.left()), std::max(it->second, r.right())};
+        }
+        QVERIFY(rowEdges.size() > 1);
+        for (const auto& [left, right] : rowEdges) {
+            QCOMPARE(left, 0);
+            QCOMPARE(right, rows->width() - 1);
+        }
+    };
+    checkRowsFill();
 
+    // Selecting a tab on another row brings that row next to the panel.
     QTest::mouseClick(rows, Qt::LeftButton, {}, last.center());
-    QCOMPARE(w.SelectedTab(), w.TabCount() - 1);
-    QCOMPARE(Categories->Category(Categories->activecat).name, w.TabText(w.TabCount() - 1));
+    QCOMPARE(w.SelectedTab(), lastTab);
+    QCOMPARE(Categories->Category(Categories->activecat).name, w.TabText(lastTab));
+    QCOMPARE(tabs->TabRect(lastTab).top(), 0);
+    QVERIFY(tabs->TabRect(0).top() > 0);
+    checkRowsFill();
 
     Config->Multiline = false;
     w.ApplyConfig();
     QTRY_VERIFY(tabs->findChild<QTabBar*>()->isVisible());
     QCOMPARE(qobject_cast<QTabBar*>(tabs->Bar())->currentIndex(), w.TabCount() - 1);
+}
+
+void TestMainWindow::tabOrder_data() {
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<bool>("multiline");
+    QTest::addColumn<QStringList>("order");
+    const QStringList plain{"txt_In", "list_In", "list_Out", "txt_Out"};
+    QTest::newRow("Pressure") << "Pressure" << false
+                              << QStringList{"txt_In", "cmb_PressureIn", "list_In", "cmb_PressureOut", "list_Out", "txt_Out"};
+    QTest::newRow("Length") << "Length" << false << plain;
+    QTest::newRow("Length, tabs on several rows") << "Length" << true << plain;
+    QTest::newRow("Fractions") << "Fractions" << false << QStringList{"txt_In", "list_Out", "txt_Out"};
+}
+
+// Tab goes round the conversion controls only; the tab strip, even with its scroll arrows
+// showing in a narrow window, is no stop.
+void TestMainWindow::tabOrder() {
+    QFETCH(QString, category);
+    QFETCH(bool, multiline);
+    QFETCH(QStringList, order);
+    TWindowFixture f;
+    f.W().resize(400, 400);
+    Config->Multiline = multiline;
+    f.W().ApplyConfig();
+    f.Show(category);
+    f.P().txt_In->setFocus();
+    QTRY_VERIFY(f.P().txt_In->hasFocus());
+    for (const bool back : {false, true}) {
+        QStringList seen{QApplication::focusWidget()->objectName()};
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+            seen << QApplication::focusWidget()->objectName();
+        }
+        QStringList expected = order;
+        if (back) std::reverse(expected.begin() + 1, expected.end());
+        expected << order.front();
+        QCOMPARE(seen, expected);
+    }
 }
 
 void TestMainWindow::settingsSurviveARestart() {

@@ -5,8 +5,10 @@
 #include <QStyleOption>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -34,8 +36,9 @@ protected:
 
 } // namespace
 
-// Tabs on as many rows as the width needs; every row but the last is stretched to the full
-// width. The rows keep their order (the selected row does not move next to the panel).
+// Tabs on as many rows as the width needs, each row stretched to the full width. The row of
+// the selected tab lies next to the panel (on top, as the tabs hang below it); the rows after
+// it follow, and those before it wrap round to the far side, keeping their cyclic order.
 class TTabRows : public QWidget {
 public:
     explicit TTabRows(TCategoryTabs* owner) : QWidget(owner), m_owner(owner) {
@@ -113,17 +116,21 @@ private:
         const auto rows = Rows(w);
         std::vector<std::vector<std::pair<int, QRect>>> placed(rows.size());
         const int h = RowHeight();
-        for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::size_t count = rows.size();
+        std::size_t selectedRow = 0;
+        for (std::size_t r = 0; r < count; ++r)
+            if (std::find(rows[r].begin(), rows[r].end(), m_owner->CurrentIndex()) != rows[r].end()) selectedRow = r;
+        for (std::size_t r = 0; r < count; ++r) {
             int total = 0;
             for (int i : rows[r]) total += TabWidth(i);
-            const bool stretch = r + 1 < rows.size();
-            const int extra = stretch ? std::max(0, w - total) : 0;
+            const int extra = std::max(0, w - total);
             const int n = static_cast<int>(rows[r].size());
+            const int y = static_cast<int>((r + count - selectedRow) % count) * h;
             int x = 0;
             for (int k = 0; k < n; ++k) {
                 const int i = rows[r][static_cast<std::size_t>(k)];
                 const int tw = TabWidth(i) + extra / n + (k < extra % n ? 1 : 0);
-                placed[r].push_back({i, QRect(x, static_cast<int>(r) * h, tw, h)});
+                placed[r].push_back({i, QRect(x, y, tw, h)});
                 x += tw;
             }
         }
@@ -149,6 +156,8 @@ TCategoryTabs::TCategoryTabs(QWidget* parent) : QWidget(parent) {
     m_bar->setElideMode(Qt::ElideNone);
     m_bar->setDrawBase(false);
     m_bar->setFocusPolicy(Qt::NoFocus);
+    // Its scroll arrows would be Tab stops of their own; the tabs are reached by Ctrl+Tab.
+    for (QToolButton* arrow : m_bar->findChildren<QToolButton*>()) arrow->setFocusPolicy(Qt::NoFocus);
     m_layout->addWidget(m_bar);
     connect(m_bar, &QTabBar::currentChanged, this, [this](int i) {
         if (!m_syncing) UserSelect(i);

@@ -1,40 +1,71 @@
 #include "conversionpanel.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 #include "config.h"
 #include "layout.h"
 
 namespace {
 
-QTreeWidget* MakeUnitList(QWidget* parent, const QStringList& columns) {
-    auto* list = new QTreeWidget(parent);
-    list->setColumnCount(static_cast<int>(columns.size()));
-    list->setHeaderLabels(columns);
-    list->setHeaderHidden(true);
-    list->setRootIsDecorated(false);
-    list->setItemsExpandable(false);
-    list->setUniformRowHeights(true);
-    list->setAllColumnsShowFocus(true);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    list->header()->setStretchLastSection(false);
-    list->header()->setMinimumSectionSize(0);
-    return list;
-}
+// Rows as high as the style makes the items of an ordinary list with small icons, so the
+// text keeps some room above and below inside the highlight.
+class TUnitItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem opt(option);
+        initStyleOption(&opt, index);
+        const QWidget* widget = opt.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        const int icon = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, widget);
+        opt.features |= QStyleOptionViewItem::HasDecoration;
+        opt.decorationSize = QSize(icon, icon);
+        size.setHeight(std::max(size.height(), style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget).height()));
+        return size;
+    }
+};
 
 QRect ToQRect(const TRect& r) { return {r.left, r.top, r.width, r.height}; }
 
 } // namespace
+
+TUnitList::TUnitList(const QStringList& columns, QWidget* parent) : QTreeWidget(parent) {
+    setColumnCount(static_cast<int>(columns.size()));
+    setHeaderLabels(columns);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setItemDelegate(new TUnitItemDelegate(this));
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(0);
+}
+
+QItemSelectionModel::SelectionFlags TUnitList::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QTreeWidget::selectionCommand(index, event);
+    if (!index.isValid() || command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
 
 TIconWidget::TIconWidget(QWidget* parent) : QWidget(parent) { setFixedSize(32, 32); }
 
@@ -75,10 +106,10 @@ TConversionPanel::TConversionPanel(QWidget* parent) : QWidget(parent) {
     cmb_PressureOut->addItems(kinds);
     cmb_PressureOut->hide();
 
-    list_In = MakeUnitList(this, {QStringLiteral("Unit")});
+    list_In = new TUnitList({QStringLiteral("Unit")}, this);
     list_In->setObjectName(QStringLiteral("list_In"));
     list_In->setAccessibleName(QStringLiteral("Convert from"));
-    list_Out = MakeUnitList(this, {QStringLiteral("Unit"), QStringLiteral("Value")});
+    list_Out = new TUnitList({QStringLiteral("Unit"), QStringLiteral("Value")}, this);
     list_Out->setObjectName(QStringLiteral("list_Out"));
     list_Out->setAccessibleName(QStringLiteral("Convert to"));
 
@@ -89,13 +120,20 @@ TConversionPanel::TConversionPanel(QWidget* parent) : QWidget(parent) {
     lab_Fractions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lab_Fractions->hide();
 
-    setTabOrder(txt_In, list_In);
-    setTabOrder(list_In, cmb_PressureIn);
-    setTabOrder(cmb_PressureIn, cmb_PressureOut);
+    // Each side's pressure kind comes before its unit list; hidden selectors are skipped.
+    setTabOrder(txt_In, cmb_PressureIn);
+    setTabOrder(cmb_PressureIn, list_In);
+    setTabOrder(list_In, cmb_PressureOut);
     setTabOrder(cmb_PressureOut, list_Out);
     setTabOrder(list_Out, txt_Out);
 
     ApplyPaletteTweaks();
+
+    // A vertical scroll bar appears and goes after Qt's own queued check of its range; the
+    // columns follow once that has happened.
+    for (TUnitList* list : {list_In, list_Out})
+        connect(list->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { On_Resize(); },
+                Qt::QueuedConnection);
 }
 
 void TConversionPanel::ApplyPaletteTweaks() {
@@ -134,6 +172,9 @@ void TConversionPanel::On_Resize() {
     in.pressureVisible = !cmb_PressureIn->isHidden();
     in.scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_In);
     in.allResults = Config && Config->AllResults;
+    in.listInScrollBar = list_In->verticalScrollBar()->isVisibleTo(list_In);
+    in.listOutScrollBar = list_Out->verticalScrollBar()->isVisibleTo(list_Out);
+    in.listFrameWidth = 2 * list_In->frameWidth();
     const TPanelLayout out = LayoutPanel(in);
 
     txt_In->setGeometry(ToQRect(out.input));

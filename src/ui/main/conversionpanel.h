@@ -3,12 +3,24 @@
 // places them by LayoutPanel (layout.h) whenever it is resized or asked to.
 #include <QIcon>
 #include <QStringList>
+#include <QTreeWidget>
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
+
+// A unit list. Like a list box, it keeps its selection: a click on empty space, Ctrl+click
+// or Ctrl+Space on the selected row leave it as it is, so a unit stays selected on each
+// side while the category has units.
+class TUnitList : public QTreeWidget {
+public:
+    TUnitList(const QStringList& columns, QWidget* parent);
+
+protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
+};
 
 // ico_Arrow: the 32 x 32 arrow between the fields, drawn from its SVG at any scale.
 class TIconWidget : public QWidget {
@@ -32,8 +44,8 @@ public:
     QLineEdit* txt_Out;
     QComboBox* cmb_PressureIn;
     QComboBox* cmb_PressureOut;
-    QTreeWidget* list_In;
-    QTreeWidget* list_Out;
+    TUnitList* list_In;
+    TUnitList* list_Out;
     QLabel* lab_Fractions;
 
     // Places every control (the window's On_Resize).

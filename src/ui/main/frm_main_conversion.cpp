@@ -20,9 +20,19 @@
 #include "frm_main.h"
 #include "inputfilter.h"
 #include "numbers.h"
+#include "resulttext.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A result of "Numbers" that can be typed back: its digits are ASCII digits and letters.
+// Anything else is an error text, which as input would only fail again.
+bool IsNumeral(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (const QChar c : text)
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))) return false;
+    return true;
+}
 } // namespace
 
 void Tfrm_Main::ConnectConversion() {
@@ -121,7 +131,11 @@ void Tfrm_Main::SetUnitLists(const std::vector<std::string>& names, int inSel, i
 void Tfrm_Main::SetCategoryKind(bool fractions, bool pressure) { pan->SetKind(fractions, pressure); }
 
 void Tfrm_Main::SetValueCell(int i, const std::string& text) {
-    if (QTreeWidgetItem* item = pan->list_Out->topLevelItem(i)) item->setText(1, Q(text));
+    if (QTreeWidgetItem* item = pan->list_Out->topLevelItem(i)) {
+        item->setText(1, Q(text));
+        // Long values and messages are cut to the column; the tooltip has them whole.
+        item->setToolTip(1, Q(text));
+    }
 }
 
 void Tfrm_Main::act_Action_InvertExecute() {
@@ -133,7 +147,7 @@ void Tfrm_Main::act_Action_InvertExecute() {
     }
     QString text;
     if (c == NumbersCat) {
-        text = pan->txt_Out->text();
+        if (IsNumeral(pan->txt_Out->text())) text = pan->txt_Out->text();
     } else {
         // A result that is no number (an error text, nothing) leaves an empty input.
         try {
@@ -176,6 +190,8 @@ void Tfrm_Main::act_Edit_CopyConversionExecute() {
     const QString input = pan->txt_In->text();
     if (input.isEmpty() || InputIndex() < 0 || OutputIndex() < 0) return;
     const QString result = pan->txt_Out->text();
+    // An error is no conversion worth keeping.
+    if (result.isEmpty() || IsConversionErrorText(result.toStdString())) return;
     const QString line =
         Categories->activecat == FractionsCat
             ? input + QStringLiteral(" = ") + result

@@ -40,6 +40,14 @@ TPanelLayout LayoutPanel(const TPanelLayoutInput& in) {
         out.listOutUnitColumn = out.listInUnitColumn - 2;
         out.listOutValueColumn = 0;
     }
+    // The room kept for a scroll bar that is not shown goes to the last column, so that the
+    // selected row is highlighted right across the list.
+    const int inside = w - in.listFrameWidth;
+    if (!in.listInScrollBar) out.listInUnitColumn = inside;
+    if (!in.listOutScrollBar) {
+        if (out.listOutValueColumn > 0) out.listOutValueColumn = inside - out.listOutUnitColumn;
+        else out.listOutUnitColumn = inside;
+    }
 
     const int comboTop = T + in.inputHeight + 6;
     out.pressureIn = {out.listIn.left, comboTop, w, in.pressureHeight};

@@ -13,6 +13,11 @@ struct TPanelLayoutInput {
     int pressureHeight = 0;   // one pressure selector
     bool pressureVisible = false;
     int scrollBarWidth = 0;   // the system's vertical scroll bar
+    // Whether each unit list shows its vertical scroll bar, and the width of a list's frame
+    // (both sides): without a scroll bar the last column reaches the list's right edge.
+    bool listInScrollBar = true;
+    bool listOutScrollBar = true;
+    int listFrameWidth = 0;
     bool allResults = false;  // Config exists and shows all results
 };
 
