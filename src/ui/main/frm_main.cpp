@@ -196,6 +196,7 @@ void Tfrm_Main::FormCreate() {
     // the new window the keyboard.
     pan->txt_In->setFocus(Qt::ActiveWindowFocusReason);
     activateWindow();
+    StartUpdateReminder();
 }
 
 void Tfrm_Main::LoadStoredSettings() {

@@ -112,6 +112,7 @@ public:
     void act_SortABCExecute();
     void act_AllResultsExecute();
     void act_Action_ExitExecute();
+    void act_Help_CheckForUpdateExecute();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -130,6 +131,7 @@ private:
     void ConnectLocateCommands();     // frm_main_locate.cpp: Locate Unit/Category, Preferences
     void ConnectCustomizeCommands();  // frm_main_customize.cpp: custom units and categories
     void ConnectUpdateCommands();     // frm_main_update.cpp: update check, snapping
+    void StartUpdateReminder();       // frm_main_update.cpp: old pre-release builds
     void LoadToolbarResources();
     void CreateDefaultFonts();
     void LoadStoredSettings();

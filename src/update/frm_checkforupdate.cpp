@@ -1,0 +1,192 @@
+#include "frm_checkforupdate.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "productinfo.h"
+#include "svgicon.h"
+#include "versionquery.h"
+
+// Resources of a static library must be registered by hand; outside any namespace, as the
+// macro requires.
+static void InitUpdateResources() {
+    Q_INIT_RESOURCE(update);
+}
+
+namespace {
+
+constexpr int IconSize = 32;
+
+// Restores the cursor on every way out, also when an error passes through.
+class TBusyCursor {
+  public:
+    TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TBusyCursor() { Release(); }
+    TBusyCursor(const TBusyCursor &) = delete;
+    TBusyCursor &operator=(const TBusyCursor &) = delete;
+    void Release() {
+        if (m_active)
+            QApplication::restoreOverrideCursor();
+        m_active = false;
+    }
+
+  private:
+    bool m_active = true;
+};
+
+QLabel *NewLabel(QWidget *parent, const char *name) {
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    // Every text here is shown as it is: a reply from the web site must not be able to
+    // format or disguise the dialog.
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void OpenAddress(const QUrl &address) {
+    if (UpdateCheckOverride().openUrl)
+        UpdateCheckOverride().openUrl(address);
+    else
+        QDesktopServices::openUrl(address);
+}
+
+} // namespace
+
+TPictureBox::TPictureBox(QWidget *parent) : QWidget(parent) {
+    setFixedSize(IconSize, IconSize);
+}
+
+void TPictureBox::SetIcon(const QIcon &icon) {
+    m_icon = icon;
+    update();
+}
+
+void TPictureBox::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    m_icon.paint(&painter, rect());
+}
+
+Tfrm_CheckForUpdate::Tfrm_CheckForUpdate(QWidget *owner) : Tfrm_Base(owner) {
+    InitUpdateResources();
+    setObjectName(QStringLiteral("frm_CheckForUpdate"));
+    setWindowTitle(QStringLiteral("Check For Update"));
+
+    img_Icon = new TPictureBox(bev_1);
+    img_Icon->setObjectName(QStringLiteral("img_Icon"));
+    lab_1 = NewLabel(bev_1, "lab_1");
+    lab_1->setWordWrap(true);
+    QFont bold = lab_1->font();
+    bold.setBold(true);
+    lab_1->setFont(bold);
+    lab_2 = NewLabel(bev_1, "lab_2");
+    lab_2->setWordWrap(true);
+    lab_3 = NewLabel(bev_1, "lab_3");
+    lab_3->setCursor(Qt::PointingHandCursor);
+    QFont underlined = lab_3->font();
+    underlined.setUnderline(true);
+    lab_3->setFont(underlined);
+    lab_3->setAccessibleDescription(QStringLiteral("Opens the download page"));
+    lab_3->installEventFilter(this);
+    ApplyLinkColour();
+
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(8);
+    grid->addWidget(img_Icon, 0, 0, Qt::AlignTop);
+    grid->addWidget(lab_1, 0, 1);
+    grid->addWidget(lab_2, 1, 0, 1, 2);
+    grid->addWidget(lab_3, 2, 0, 1, 2, Qt::AlignLeft);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(3, 1);
+    Body->addLayout(grid);
+
+    cmd_OK->setText(QStringLiteral("&Download"));
+    cmd_OK->setAccessibleName(QStringLiteral("Download"));
+    cmd_Cancel->setText(QStringLiteral("&Close"));
+    cmd_Cancel->setAccessibleName(QStringLiteral("Close"));
+    SetDesignSize(362, 186);
+    FormCreate();
+}
+
+void Tfrm_CheckForUpdate::FormCreate() {
+    m_stop = IsUpdateReminderDue();
+    img_Icon->SetIcon(
+        LoadSvgIcon(m_stop ? QStringLiteral("update-stop") : QStringLiteral("update-info"), false));
+    img_Icon->setAccessibleName(m_stop ? QStringLiteral("Stop") : QStringLiteral("Information"));
+}
+
+bool Tfrm_CheckForUpdate::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == lab_3 && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && lab_3->rect().contains(mouse->position().toPoint())) {
+            lab_3Click();
+            return true;
+        }
+    }
+    return Tfrm_Base::eventFilter(watched, event);
+}
+
+void Tfrm_CheckForUpdate::lab_3Click() {
+    accept();
+}
+
+// The palette's link colour reads on a dark palette as well as on a light one.
+void Tfrm_CheckForUpdate::ApplyLinkColour() {
+    QPalette pal = lab_3->palette();
+    pal.setColor(QPalette::WindowText, palette().color(QPalette::Link));
+    lab_3->setPalette(pal);
+}
+
+void Tfrm_CheckForUpdate::changeEvent(QEvent *event) {
+    if (event->type() == QEvent::PaletteChange)
+        ApplyLinkColour();
+    Tfrm_Base::changeEvent(event);
+}
+
+bool IsUpdateReminderDue() {
+    return IsPreRelease() && GetDaysSinceBuild() > 7;
+}
+
+void RunUpdateCheck(QWidget *owner) {
+    TBusyCursor busy;
+    const bool preRelease = IsPreRelease();
+    const QUrl download = MakerAddress(preRelease ? QStringLiteral("/downloads_beta.asp")
+                                                  : QStringLiteral("/quantara/download.asp"));
+
+    QString message;
+    if (preRelease) {
+        message = QStringLiteral("This is a beta version. It is recommended that you check often for a newer "
+                                 "version from the %1 web site:")
+                      .arg(GetMakerName());
+    } else {
+        // The owner may go while the query waits (the program is asked to quit).
+        const QPointer<QWidget> guard(owner);
+        const QString latest = FetchLatestVersion();
+        if (owner && !guard)
+            return;
+        message = QStringLiteral("You are using version: %1\nLatest version available: %2")
+                      .arg(GetVersionText(), latest);
+    }
+
+    // On the heap: should the owner go while the dialog is open, it takes the dialog along.
+    const QPointer<Tfrm_CheckForUpdate> dialog = new Tfrm_CheckForUpdate(owner);
+    dialog->lab_1->setText(QStringLiteral("This version of %1 was released on %2.")
+                               .arg(QStringLiteral("Quantara"), GetBuildDateText()));
+    dialog->lab_2->setText(message);
+    dialog->lab_3->setText(GetMakerWebSite());
+    busy.Release();
+    const int result = dialog->exec();
+    if (!dialog)
+        return;
+    if (result == QDialog::Accepted)
+        OpenAddress(download);
+    delete dialog;
+}
