@@ -35,6 +35,7 @@ private slots:
     void multilineTabsWrap();
     void tabOrder_data();
     void tabOrder();
+    void windowBoundsAreTheFrame();
     void settingsSurviveARestart();
     void shutdownReleasesEverythingOnce();
     void windowDestroyedElsewhereEndsTheProgram_data();
@@ -445,6 +446,28 @@ void TestMainWindow::tabOrder() {
         expected << order.front();
         QCOMPARE(seen, expected);
     }
+}
+
+// The stored position and size and the minimum size all describe the frame.
+void TestMainWindow::windowBoundsAreTheFrame() {
+    TWindowFixture f;
+    Tfrm_Main& w = f.W();
+    const QMargins m = w.windowHandle()->frameMargins();
+    QVERIFY(!m.isNull());
+    // The first start: the frame, known only once shown, has 80 % of the screen at 4 % from
+    // its corner.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QTRY_COMPARE(w.frameGeometry(), QRect(int(0.04 * screen.width()), int(0.04 * screen.height()),
+                                          int(0.8 * screen.width()), int(0.8 * screen.height())));
+
+    w.SetBounds({40, 30, 600, 420});
+    QTRY_COMPARE(w.frameGeometry(), QRect(40, 30, 600, 420));
+    QCOMPARE(w.size(), QSize(600 - m.left() - m.right(), 420 - m.top() - m.bottom()));
+    const TWindowRect r = w.Bounds();
+    QCOMPARE(QRect(r.left, r.top, r.width, r.height), QRect(40, 30, 600, 420));
+
+    w.SetBounds({40, 30, 100, 100});
+    QTRY_COMPARE(w.frameGeometry().size(), QSize(350, 250));
 }
 
 void TestMainWindow::settingsSurviveARestart() {

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QToolBar>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -138,7 +139,7 @@ void Tfrm_Main::CreateComposition() {
     // The design caption; FormCreate gives the real one.
     setWindowTitle(QStringLiteral("[Quantara]"));
     setWindowIcon(LoadSvgIcon(QStringLiteral("quantara"), false));
-    setMinimumSize(350, 250);
+    setMinimumSize(MinFrameWidth, MinFrameHeight);
     resize(951, 475);
 
     m_actions = CreateMainActions(this);
@@ -460,16 +461,46 @@ TWindowRect Tfrm_Main::MonitorOf(const TWindowRect& r) const {
     return s ? ToWindowRect(s->geometry()) : PrimaryScreen();
 }
 
-// The position is the frame's, the size the client area's: move() and resize() take them so,
-// which keeps a window that is saved and restored from growing by its frame each time.
+// Position and size are the frame's, as the stored values and the minimum size describe
+// them; move() places the frame, resize() sizes the client inside it.
 TWindowRect Tfrm_Main::Bounds() const {
     const QRect frame = frameGeometry();
-    return {frame.x(), frame.y(), width(), height()};
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
 }
 
 void Tfrm_Main::SetBounds(const TWindowRect& r) {
+    AdoptFrameMargins();
+    const QMargins m = FrameMargins();
     move(r.left, r.top);
-    resize(r.width, r.height);
+    resize(r.width - m.left() - m.right(), r.height - m.top() - m.bottom());
+    if (!m_frameKnown) m_wantedFrameSize = QSize(r.width, r.height);
+}
+
+QMargins Tfrm_Main::FrameMargins() const {
+    const QWindow* w = windowHandle();
+    return w ? w->frameMargins() : QMargins();
+}
+
+void Tfrm_Main::AdoptFrameMargins() {
+    if (m_frameKnown) return;
+    const QMargins m = FrameMargins();
+    if (m.isNull()) return;
+    // Once only: the resize below reports back here and must find nothing more to do.
+    m_frameKnown = true;
+    const int across = m.left() + m.right(), down = m.top() + m.bottom();
+    setMinimumSize(std::max(0, MinFrameWidth - across), std::max(0, MinFrameHeight - down));
+    if (m_wantedFrameSize && windowState() == Qt::WindowNoState)
+        resize(m_wantedFrameSize->width() - across, m_wantedFrameSize->height() - down);
+    m_wantedFrameSize.reset();
+}
+
+bool Tfrm_Main::event(QEvent* event) {
+    const bool result = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show: case QEvent::Move: case QEvent::Resize: AdoptFrameMargins(); break;
+    default: break;
+    }
+    return result;
 }
 
 bool Tfrm_Main::IsMaximized() const { return isMaximized(); }

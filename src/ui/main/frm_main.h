@@ -117,6 +117,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     // The toolbar follows the "ShowToolbar" setting only; no context menu hides it behind its back.
     QMenu* createPopupMenu() override { return nullptr; }
 
@@ -181,5 +182,13 @@ private:
     QList<QMetaObject::Connection> m_appConnections; // to qApp and the clipboard, cut in the destructor
     bool m_destroyed = false;
     bool m_started = false; // start-up completed, so there is something sound to save
+    // The stored sizes and the minimum are the frame's. A window manager tells the frame only
+    // once the window is shown; until then the frame size asked for is kept here, and the
+    // client is corrected once when the frame becomes known.
+    static constexpr int MinFrameWidth = 350, MinFrameHeight = 250;
+    void AdoptFrameMargins();
+    QMargins FrameMargins() const;
+    std::optional<QSize> m_wantedFrameSize;
+    bool m_frameKnown = false;
     mutable std::unique_ptr<QCollator> m_collator;
 };
