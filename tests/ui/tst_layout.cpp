@@ -3,6 +3,15 @@
 
 #include "layout.h"
 
+Q_DECLARE_METATYPE(TRect)
+
+namespace QTest {
+template <>
+char* toString(const TRect& r) {
+    return qstrdup(QStringLiteral("%1,%2 %3x%4").arg(r.left).arg(r.top).arg(r.width).arg(r.height).toUtf8().constData());
+}
+} // namespace QTest
+
 class TestLayout : public QObject {
     Q_OBJECT
 private slots:
@@ -14,6 +23,8 @@ private slots:
     void pressureSelectorsPushListsDown();
     void columns_data();
     void columns();
+    void dropDown_data();
+    void dropDown();
 };
 
 namespace {
@@ -138,6 +149,33 @@ void TestLayout::columns() {
     QCOMPARE(out.listInUnitColumn, inUnit);
     QCOMPARE(out.listOutUnitColumn, outUnit);
     QCOMPARE(out.listOutValueColumn, outValue);
+}
+
+void TestLayout::dropDown_data() {
+    QTest::addColumn<TRect>("button");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<TRect>("placed");
+    // The screen's available part is 0,0 1000 x 800 throughout.
+    QTest::newRow("fits below") << TRect{100, 50, 150, 22} << 200 << 500 << TRect{100, 72, 200, 500};
+    QTest::newRow("too tall: below, cut to the room, scrolling")
+        << TRect{100, 50, 150, 22} << 200 << 1000 << TRect{100, 72, 200, 728};
+    QTest::newRow("never narrower than the button") << TRect{100, 50, 150, 22} << 80 << 100 << TRect{100, 72, 150, 100};
+    QTest::newRow("no fit below, more room above: above")
+        << TRect{100, 600, 150, 22} << 200 << 400 << TRect{100, 200, 200, 400};
+    QTest::newRow("fits below although there is more room above")
+        << TRect{100, 600, 150, 22} << 200 << 178 << TRect{100, 622, 200, 178};
+    QTest::newRow("fits nowhere, more room above: above, cut")
+        << TRect{100, 600, 150, 22} << 200 << 900 << TRect{100, 0, 200, 600};
+    QTest::newRow("kept on the screen sideways") << TRect{900, 50, 150, 22} << 300 << 100 << TRect{700, 72, 300, 100};
+}
+
+void TestLayout::dropDown() {
+    QFETCH(TRect, button);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(TRect, placed);
+    QCOMPARE(PlaceDropDown(button, {0, 0, 1000, 800}, width, height), placed);
 }
 
 QTEST_APPLESS_MAIN(TestLayout)

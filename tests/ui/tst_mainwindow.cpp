@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QToolBar>
@@ -29,6 +30,7 @@ private slots:
     void commandShortcutsWinOverTheField_data();
     void commandShortcutsWinOverTheField();
     void dropDownFollowsTabOrder();
+    void dropDownOpensBelowItsButton();
     void dropDownWidthFollowsLongestName();
     void editMenuFromTheKeyboardActsOnTheField();
     void dumpKeys();
@@ -243,43 +245,89 @@ void TestMainWindow::dropDownFollowsTabOrder() {
     w.SetTabTexts(order);
     w.ChangeGroupsByName("Mass");
 
-    QMenu* menu = w.CategoryButton()->Menu();
-    emit menu->aboutToShow();
-    const QList<QAction*> entries = menu->actions();
-    QCOMPARE(entries.size(), qsizetype(order.size()));
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        QCOMPARE(entries[i]->text().toStdString(), order[static_cast<std::size_t>(i)]);
-        QCOMPARE(entries[i]->isChecked(), order[static_cast<std::size_t>(i)] == "Mass");
+    // Opened by a click on the button; only the current category carries the mark.
+    TCategoryButton* button = w.CategoryButton();
+    TCategoryList* list = button->List();
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    QTRY_VERIFY(list->isVisible());
+    QCOMPARE(list->count(), int(order.size()));
+    for (int i = 0; i < list->count(); ++i) {
+        const std::string& name = order[static_cast<std::size_t>(i)];
+        QCOMPARE(list->item(i)->text().toStdString(), name);
+        QCOMPARE(!list->item(i)->icon().isNull(), name == "Mass");
     }
+    QCOMPARE(list->item(list->MarkedRow())->text(), QStringLiteral("Mass"));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("Mass"));
 
-    entries[2]->trigger();
+    QListWidgetItem* third = list->item(2);
+    list->scrollToItem(third);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(third).center());
+    QTRY_VERIFY(!list->isVisible());
     QCOMPARE(w.SelectedTab(), 2);
     QCOMPARE(Categories->Category(Categories->activecat).name, order[2]);
-    QCOMPARE(w.CategoryButton()->Caption().toStdString(), order[2]);
+    QCOMPARE(button->Caption().toStdString(), order[2]);
+
+    // From the keyboard: Escape closes it unchanged, Enter takes the entry moved to.
+    button->ShowList();
+    QTRY_VERIFY(list->isVisible());
+    QTest::keyClick(list, Qt::Key_Escape);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(w.SelectedTab(), 2);
+    button->ShowList();
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(w.SelectedTab(), 3);
 }
 
+// Below its button, no taller than the room down to the screen's edge, scrolling the rest.
+void TestMainWindow::dropDownOpensBelowItsButton() {
+    TWindowFixture f;
+    TCategoryButton* button = f.W().CategoryButton();
+    TCategoryList* list = button->List();
+    f.W().ChangeGroupsByName(f.W().TabText(f.W().TabCount() - 1));
+    button->ShowList();
+    QTRY_VERIFY(list->isVisible());
+    const QRect below(button->mapToGlobal(QPoint(0, 0)), button->size());
+    const QRect available = button->screen()->availableGeometry();
+    const QRect g = list->frameGeometry();
+    QCOMPARE(g.top(), below.bottom() + 1);
+    QCOMPARE(g.left(), below.left());
+    QVERIFY(g.width() >= below.width());
+    QVERIFY(g.bottom() <= available.bottom());
+    // 43 entries do not fit the room under a toolbar on this screen: the list scrolls, with
+    // the current entry in view.
+    QVERIFY(list->verticalScrollBar()->maximum() > 0);
+    QVERIFY(list->viewport()->rect().intersects(list->visualItemRect(list->item(list->count() - 1))));
+    list->hide();
+}
+
+// Every name, a custom one of 50 characters too, fits beside the arrow, and the button keeps
+// one width for all, so the toolbar does not jump about.
 void TestMainWindow::dropDownWidthFollowsLongestName() {
     TWindowFixture f;
     TCategoryButton* button = f.W().CategoryButton();
-    const QFontMetrics fm(button->Menu()->font());
-    int widest = 0;
-    for (const std::string& name : Categories->allcats) widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(name)));
-    QCOMPARE(button->MinWidth(), widest + 20);
-    QVERIFY(button->width() >= button->MinWidth());
-    // The toolbar does not jump about: the button keeps its width for every category.
+    const int minWidth = button->MinWidth();
+    QTRY_VERIFY(button->width() >= minWidth);
     for (int i = 0; i < f.W().TabCount(); ++i) {
         f.W().ChangeGroups(i);
-        QCOMPARE(button->sizeHint().width(), button->MinWidth());
+        QCOMPARE(button->sizeHint().width(), minWidth);
+        QCOMPARE(button->ShownCaption(), button->Caption());
     }
 
-    const QString longName = QStringLiteral("A custom category with a much longer name");
+    const QString longName = QString(50, QLatin1Char('W'));
     const int32_t pos = Categories->Add(longName.toStdString());
     Categories->Category(pos).custom = true;
-    QCOMPARE(button->MinWidth(), fm.horizontalAdvance(longName) + 20);
+    QVERIFY(button->MinWidth() > minWidth);
     QVERIFY(f.TabOf(longName) >= 0);
+    f.Show(longName);
+    QCOMPARE(button->Caption(), longName);
+    QTRY_COMPARE(button->width(), button->MinWidth());
+    QCOMPARE(button->ShownCaption(), longName);
 
+    f.Show("Length");
     Categories->Remove(pos);
-    QCOMPARE(button->MinWidth(), widest + 20);
+    QCOMPARE(button->MinWidth(), minWidth);
     QCOMPARE(f.TabOf(longName), -1);
 }
 

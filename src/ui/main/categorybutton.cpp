@@ -1,29 +1,118 @@
 #include "categorybutton.h"
 
+#include <QApplication>
 #include <QCursor>
-#include <QMenu>
-#include <QTimer>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+#include "layout.h"
 
 namespace {
-// Room around the caption and for the drop-down arrow, in pixels: 20 in all, the room that
-// FixCatSelectWidth adds to the longest name, so the button keeps its width for every name.
-constexpr int LeftMargin = 5;
-constexpr int ArrowGap = 3;
-constexpr int ArrowSize = 8;
-constexpr int RightMargin = 4;
+
+// Every entry keeps a column for the mark, so the names line up whether marked or not.
+class TMarkColumnDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (const auto* view = qobject_cast<const QAbstractItemView*>(option->widget)) {
+            option->features |= QStyleOptionViewItem::HasDecoration;
+            option->decorationSize = view->iconSize();
+        }
+    }
+};
+
+TRect ToTRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
 } // namespace
 
-TCategoryButton::TCategoryButton(QWidget* parent) : QToolButton(parent), m_menu(new QMenu(this)) {
-    m_menu->setObjectName(QStringLiteral("mnu_CategoriesMenu"));
-    setMenu(m_menu);
-    connect(m_menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { update(); }); });
-    setPopupMode(QToolButton::InstantPopup);
+TCategoryList::TCategoryList(QWidget* parent) : QListWidget(parent) {
+    setWindowFlags(Qt::Popup);
+    setObjectName(QStringLiteral("mnu_CategoriesList"));
+    setAccessibleName(QStringLiteral("Categories"));
+    setFont(QApplication::font("QMenu"));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setMouseTracking(true);
+    const int mark = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    setIconSize(QSize(mark, mark));
+    setItemDelegate(new TMarkColumnDelegate(this));
+    // As in a menu, the entry under the mouse is the one Enter would choose.
+    connect(this, &QListWidget::entered, this, [this](const QModelIndex& index) { setCurrentIndex(index); });
+    connect(this, &QListWidget::itemClicked, this, &TCategoryList::Choose);
+}
+
+void TCategoryList::SetEntries(const QStringList& names, int current) {
+    clear();
+    m_marked = current >= 0 && current < names.size() ? current : -1;
+    const QIcon mark = MarkIcon();
+    for (int i = 0; i < names.size(); ++i) {
+        auto* item = new QListWidgetItem(names[i], this);
+        if (i == m_marked) item->setIcon(mark);
+    }
+    if (m_marked >= 0) setCurrentRow(m_marked);
+}
+
+QIcon TCategoryList::MarkIcon() const {
+    QIcon icon;
+    const qreal ratio = devicePixelRatioF();
+    for (const auto& [mode, role] : {std::pair{QIcon::Normal, QPalette::Text}, std::pair{QIcon::Selected, QPalette::HighlightedText}}) {
+        QPixmap pixmap(iconSize() * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        QStyleOption opt;
+        opt.initFrom(this);
+        opt.rect = QRect(QPoint(0, 0), iconSize());
+        opt.state = QStyle::State_Enabled | QStyle::State_On;
+        const QColor color = palette().color(role);
+        for (const QPalette::ColorRole r : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+            opt.palette.setColor(r, color);
+        style()->drawPrimitive(QStyle::PE_IndicatorMenuCheckMark, &opt, &p, this);
+        p.end();
+        icon.addPixmap(pixmap, mode);
+    }
+    return icon;
+}
+
+void TCategoryList::Choose(QListWidgetItem* item) {
+    if (!item) return;
+    const QString name = item->text();
+    hide();
+    emit chosen(name);
+}
+
+void TCategoryList::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Escape: hide(); return;
+    case Qt::Key_Return: case Qt::Key_Enter: Choose(currentItem()); return;
+    default: QListWidget::keyPressEvent(e);
+    }
+}
+
+void TCategoryList::hideEvent(QHideEvent* e) {
+    QListWidget::hideEvent(e);
+    if (auto* button = qobject_cast<QToolButton*>(parentWidget())) button->setDown(false);
+}
+
+TCategoryButton::TCategoryButton(QWidget* parent) : QToolButton(parent), m_list(new TCategoryList(this)) {
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setAutoRaise(true);
     // Like the picture buttons beside it, it never takes the keyboard from the input field.
     setFocusPolicy(Qt::NoFocus);
+    // A click on the button while the list is open only closes the list.
+    setAttribute(Qt::WA_NoMouseReplay);
+    connect(this, &QToolButton::pressed, this, &TCategoryButton::ShowList);
 }
 
 void TCategoryButton::SetMinWidth(int w) {
@@ -38,6 +127,16 @@ void TCategoryButton::SetMinHeight(int h) {
     updateGeometry();
 }
 
+// The style's button margin on either side of the caption and beyond the arrow, and its
+// menu-button arrow.
+int TCategoryButton::Margin() const { return std::max(2, style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this) / 2); }
+
+int TCategoryButton::ArrowSize() const { return style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, this); }
+
+int TCategoryButton::WidthForCaption(int textWidth) const { return Margin() + textWidth + 2 * Margin() + ArrowSize(); }
+
+QRect TCategoryButton::CaptionRect() const { return rect().adjusted(Margin(), 0, -(2 * Margin() + ArrowSize()), 0); }
+
 void TCategoryButton::SetCaption(const QString& caption) {
     m_caption = caption;
     setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
@@ -45,12 +144,36 @@ void TCategoryButton::SetCaption(const QString& caption) {
     update();
 }
 
+QString TCategoryButton::ShownCaption() const {
+    return fontMetrics().elidedText(m_caption, Qt::ElideRight, CaptionRect().width());
+}
+
 QSize TCategoryButton::sizeHint() const {
-    const int natural = LeftMargin + fontMetrics().horizontalAdvance(m_caption) + ArrowGap + ArrowSize + RightMargin;
+    const int natural = WidthForCaption(fontMetrics().horizontalAdvance(m_caption));
     return QSize(natural, QToolButton::sizeHint().height()).expandedTo(QSize(m_minWidth, m_minHeight));
 }
 
 QSize TCategoryButton::minimumSizeHint() const { return sizeHint(); }
+
+void TCategoryButton::ShowList() {
+    emit aboutToShow();
+    m_list->ensurePolished();
+    const int frame = 2 * m_list->frameWidth();
+    const int rows = m_list->count();
+    const int rowHeight = rows > 0 ? m_list->sizeHintForRow(0) : 0;
+    // Room for a scroll bar always, so that no name is cut when the list has to scroll.
+    const int width = m_list->sizeHintForColumn(0) + frame +
+                      m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const QRect button(mapToGlobal(QPoint(0, 0)), size());
+    const QScreen* s = screen();
+    const QRect available = s ? s->availableGeometry() : button;
+    const TRect r = PlaceDropDown(ToTRect(button), ToTRect(available), width, rows * rowHeight + frame);
+    m_list->setGeometry(r.left, r.top, r.width, r.height);
+    setDown(true);
+    m_list->show();
+    m_list->setFocus(Qt::PopupFocusReason);
+    if (QListWidgetItem* current = m_list->currentItem()) m_list->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+}
 
 // Drawn as a flat drop-down: the caption from the left, the arrow centred on the right. The
 // style's own tool button puts a tiny menu mark into the corner and centres the caption.
@@ -62,20 +185,18 @@ void TCategoryButton::paintEvent(QPaintEvent*) {
     panel.text.clear();
     panel.icon = QIcon();
     panel.features &= ~(QStyleOptionToolButton::HasMenu | QStyleOptionToolButton::MenuButtonPopup);
-    // The menu takes the mouse while it is open, so the button may miss that it was left.
+    // The list takes the mouse while it is open, so the button may miss that it was left.
     if (!isDown() && !rect().contains(mapFromGlobal(QCursor::pos())))
         panel.state &= ~(QStyle::State_MouseOver | QStyle::State_Raised | QStyle::State_Sunken);
     p.drawComplexControl(QStyle::CC_ToolButton, panel);
 
     const QRect r = rect();
+    const int a = ArrowSize();
     QStyleOption arrow;
     arrow.initFrom(this);
-    arrow.rect = QRect(r.right() - RightMargin - ArrowSize + 1, r.top() + (r.height() - ArrowSize) / 2, ArrowSize,
-                       ArrowSize);
+    arrow.rect = QRect(r.right() - Margin() - a + 1, r.top() + (r.height() - a) / 2, a, a);
     p.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
 
-    const QRect textRect = r.adjusted(LeftMargin, 0, -(ArrowGap + ArrowSize + RightMargin), 0);
-    const QString text = fontMetrics().elidedText(m_caption, Qt::ElideRight, textRect.width());
-    p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, opt.palette, isEnabled(), text,
-                   QPalette::ButtonText);
+    p.drawItemText(CaptionRect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, opt.palette, isEnabled(),
+                   ShownCaption(), QPalette::ButtonText);
 }

@@ -164,7 +164,9 @@ void Tfrm_Main::CreateComposition() {
     mnu_Categories->setToolTip(QStringLiteral("Category"));
     toolbar_Main->addWidget(mnu_Categories);
     BuildMainToolbar(toolbar_Main, m_actions);
-    connect(mnu_Categories->Menu(), &QMenu::aboutToShow, this, &Tfrm_Main::mnu_CategoriesPopup);
+    connect(mnu_Categories, &TCategoryButton::aboutToShow, this, &Tfrm_Main::mnu_CategoriesPopup);
+    connect(mnu_Categories->List(), &TCategoryList::chosen, this,
+            [this](const QString& name) { ChangeGroupsByName(name.toStdString()); });
 
     cat_Select = new TCategoryTabs(this);
     cat_Select->setObjectName(QStringLiteral("cat_Select"));
@@ -317,12 +319,14 @@ int Tfrm_Main::CompareText(const std::string& a, const std::string& b) const {
     return m_collator->compare(Q(a), Q(b));
 }
 
+// Measured in the button's own font, with the room its style needs for margins and arrow,
+// so that every name shows whole.
 void Tfrm_Main::FixCatSelectWidth() {
-    const QFontMetrics fm(mnu_Categories->Menu()->font());
+    const QFontMetrics fm = mnu_Categories->fontMetrics();
     int widest = 0;
     if (Categories)
         for (const std::string& name : Categories->allcats) widest = std::max(widest, fm.horizontalAdvance(Q(name)));
-    mnu_Categories->SetMinWidth(widest + 20);
+    mnu_Categories->SetMinWidth(mnu_Categories->WidthForCaption(widest));
     // As high as the picture buttons beside it.
     const QWidget* button = toolbar_Main->widgetForAction(m_actions.act_Action_Invert);
     if (button) mnu_Categories->SetMinHeight(button->sizeHint().height());
@@ -347,17 +351,9 @@ void Tfrm_Main::ChangeGroupsByName(const std::string& name) {
 
 void Tfrm_Main::cat_SelectChange(int index) { ChangeGroups(index); }
 
+// Refilled at every opening, so the entries follow the current tab order.
 void Tfrm_Main::mnu_CategoriesPopup() {
-    QMenu* menu = mnu_Categories->Menu();
-    menu->clear();
-    const int current = cat_Select->CurrentIndex();
-    for (int i = 0; i < cat_Select->Count(); ++i) {
-        const QString name = cat_Select->TabText(i);
-        QAction* entry = menu->addAction(QString(name).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        entry->setCheckable(true);
-        entry->setChecked(i == current);
-        connect(entry, &QAction::triggered, this, [this, name] { ChangeGroupsByName(name.toStdString()); });
-    }
+    mnu_Categories->List()->SetEntries(cat_Select->TabTexts(), cat_Select->CurrentIndex());
 }
 
 void Tfrm_Main::SetCategoryCaption(const std::string& name) { mnu_Categories->SetCaption(Q(name)); }

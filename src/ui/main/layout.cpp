@@ -1,5 +1,7 @@
 #include "layout.h"
 
+#include <algorithm>
+
 int HalfToEven(int x) {
     const int q = x / 2; // toward zero
     const int r = x % 2; // -1, 0 or 1
@@ -54,4 +56,15 @@ TPanelLayout LayoutPanel(const TPanelLayoutInput& in) {
     out.pressureOut = {out.listOut.left, comboTop, w, in.pressureHeight};
     out.fractions = {8, listTop, f, listHeight};
     return out;
+}
+
+TRect PlaceDropDown(const TRect& button, const TRect& available, int width, int height) {
+    const int below = available.top + available.height - (button.top + button.height);
+    const int above = button.top - available.top;
+    const bool down = height <= below || below >= above;
+    const int h = std::max(0, std::min(height, down ? below : above));
+    const int w = std::min(std::max(width, button.width), available.width);
+    int left = std::min(button.left, available.left + available.width - w);
+    left = std::max(left, available.left);
+    return {left, down ? button.top + button.height : button.top - h, w, h};
 }

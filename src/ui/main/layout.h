@@ -48,3 +48,9 @@ int ListWidth(int fieldWidth);
 
 // Returns where every control of the conversion panel goes.
 TPanelLayout LayoutPanel(const TPanelLayoutInput& in);
+
+// Where a drop-down list of the given size goes for its button (both in screen pixels), within
+// the available part of the screen: below the button, or above it when it does not fit below
+// and there is more room above; never taller than the room on its side (the list then
+// scrolls), never narrower than the button, and moved sideways to stay on the screen.
+TRect PlaceDropDown(const TRect& button, const TRect& available, int width, int height);
