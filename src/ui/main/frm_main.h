@@ -131,6 +131,8 @@ private:
     void ConnectHelpCommands();       // frm_main_help.cpp: help, About, web, calculator
     void ConnectLocateCommands();     // frm_main_locate.cpp: Locate Unit/Category, Preferences
     void ConnectCustomizeCommands();  // frm_main_customize.cpp: custom units and categories
+    void act_Customize_UnitsExecute();
+    void act_Customize_CategoriesExecute();
     void ConnectUpdateCommands();     // frm_main_update.cpp: update check, snapping
     void StartUpdateReminder();       // frm_main_update.cpp: old pre-release builds
     void LoadToolbarResources();
