@@ -29,8 +29,8 @@ class TBusyCursor {
   public:
     TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~TBusyCursor() { Release(); }
-    TBusyCursor(const TBusyCursor &) = delete;
-    TBusyCursor &operator=(const TBusyCursor &) = delete;
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
     void Release() {
         if (m_active)
             QApplication::restoreOverrideCursor();
@@ -41,8 +41,8 @@ class TBusyCursor {
     bool m_active = true;
 };
 
-QLabel *NewLabel(QWidget *parent, const char *name) {
-    auto *label = new QLabel(parent);
+QLabel* NewLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
     // Every text here is shown as it is: a reply from the web site must not be able to
     // format or disguise the dialog.
@@ -50,7 +50,7 @@ QLabel *NewLabel(QWidget *parent, const char *name) {
     return label;
 }
 
-void OpenAddress(const QUrl &address) {
+void OpenAddress(const QUrl& address) {
     if (UpdateCheckOverride().openUrl)
         UpdateCheckOverride().openUrl(address);
     else
@@ -59,21 +59,21 @@ void OpenAddress(const QUrl &address) {
 
 } // namespace
 
-TPictureBox::TPictureBox(QWidget *parent) : QWidget(parent) {
+TPictureBox::TPictureBox(QWidget* parent) : QWidget(parent) {
     setFixedSize(IconSize, IconSize);
 }
 
-void TPictureBox::SetIcon(const QIcon &icon) {
+void TPictureBox::SetIcon(const QIcon& icon) {
     m_icon = icon;
     update();
 }
 
-void TPictureBox::paintEvent(QPaintEvent *) {
+void TPictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     m_icon.paint(&painter, rect());
 }
 
-Tfrm_CheckForUpdate::Tfrm_CheckForUpdate(QWidget *owner) : Tfrm_Base(owner) {
+Tfrm_CheckForUpdate::Tfrm_CheckForUpdate(QWidget* owner) : Tfrm_Base(owner) {
     InitUpdateResources();
     setObjectName(QStringLiteral("frm_CheckForUpdate"));
     setWindowTitle(QStringLiteral("Check For Update"));
@@ -96,7 +96,7 @@ Tfrm_CheckForUpdate::Tfrm_CheckForUpdate(QWidget *owner) : Tfrm_Base(owner) {
     lab_3->installEventFilter(this);
     ApplyLinkColour();
 
-    auto *grid = new QGridLayout;
+    auto* grid = new QGridLayout;
     grid->setContentsMargins(8, 8, 8, 8);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(8);
@@ -123,9 +123,9 @@ void Tfrm_CheckForUpdate::FormCreate() {
     img_Icon->setAccessibleName(m_stop ? QStringLiteral("Stop") : QStringLiteral("Information"));
 }
 
-bool Tfrm_CheckForUpdate::eventFilter(QObject *watched, QEvent *event) {
+bool Tfrm_CheckForUpdate::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lab_3 && event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && lab_3->rect().contains(mouse->position().toPoint())) {
             lab_3Click();
             return true;
@@ -145,7 +145,7 @@ void Tfrm_CheckForUpdate::ApplyLinkColour() {
     lab_3->setPalette(pal);
 }
 
-void Tfrm_CheckForUpdate::changeEvent(QEvent *event) {
+void Tfrm_CheckForUpdate::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange)
         ApplyLinkColour();
     Tfrm_Base::changeEvent(event);
@@ -155,7 +155,7 @@ bool IsUpdateReminderDue() {
     return IsPreRelease() && GetDaysSinceBuild() > 7;
 }
 
-void RunUpdateCheck(QWidget *owner) {
+void RunUpdateCheck(QWidget* owner) {
     TBusyCursor busy;
     const bool preRelease = IsPreRelease();
     const QUrl download = MakerAddress(preRelease ? QStringLiteral("/downloads_beta.asp")

@@ -12,11 +12,11 @@ class QLabel;
 class TPictureBox : public QWidget {
     Q_OBJECT
   public:
-    explicit TPictureBox(QWidget *parent = nullptr);
-    void SetIcon(const QIcon &icon);
+    explicit TPictureBox(QWidget* parent = nullptr);
+    void SetIcon(const QIcon& icon);
 
   protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     QIcon m_icon;
@@ -25,19 +25,19 @@ class TPictureBox : public QWidget {
 class Tfrm_CheckForUpdate : public Tfrm_Base {
     Q_OBJECT
   public:
-    explicit Tfrm_CheckForUpdate(QWidget *owner = nullptr);
+    explicit Tfrm_CheckForUpdate(QWidget* owner = nullptr);
 
-    TPictureBox *img_Icon = nullptr;
-    QLabel *lab_1 = nullptr;
-    QLabel *lab_2 = nullptr;
-    QLabel *lab_3 = nullptr;
+    TPictureBox* img_Icon = nullptr;
+    QLabel* lab_1 = nullptr;
+    QLabel* lab_2 = nullptr;
+    QLabel* lab_3 = nullptr;
 
     // True while the stop icon shows: a pre-release build more than a week old.
     bool ShowsStopIcon() const { return m_stop; }
 
   protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     void FormCreate();
@@ -53,4 +53,4 @@ bool IsUpdateReminderDue();
 // The update check command: fills the dialog (asking the web site for the latest version
 // unless this is a pre-release build), shows it modally, and opens the download page when
 // the user chooses Download.
-void RunUpdateCheck(QWidget *owner);
+void RunUpdateCheck(QWidget* owner);

@@ -27,7 +27,7 @@ constexpr qsizetype MaxBodyBytes = 4096;
 // own loopback interface is never sent through a proxy.
 class TSystemProxyFactory : public QNetworkProxyFactory {
   public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override {
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery& query) override {
         const QString host = query.peerHostName();
         const QHostAddress address(host);
         if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
@@ -41,8 +41,8 @@ class TSystemProxyFactory : public QNetworkProxyFactory {
 class TNoCookies : public QNetworkCookieJar {
   public:
     using QNetworkCookieJar::QNetworkCookieJar;
-    QList<QNetworkCookie> cookiesForUrl(const QUrl &) const override { return {}; }
-    bool setCookiesFromUrl(const QList<QNetworkCookie> &, const QUrl &) override { return false; }
+    QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
 };
 
 bool IsLineEnd(char32_t c) {
@@ -56,7 +56,7 @@ bool IsHidden(char32_t c) {
     return category == QChar::Other_Control || category == QChar::Other_Format;
 }
 
-int HttpStatus(const QNetworkReply *reply) {
+int HttpStatus(const QNetworkReply* reply) {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
@@ -67,23 +67,23 @@ bool IsRedirectStatus(int status) {
     return status >= 300 && status <= 399;
 }
 
-int EffectivePort(const QUrl &url) {
+int EffectivePort(const QUrl& url) {
     const QString scheme = url.scheme();
     return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
 }
 
 } // namespace
 
-TUpdateCheckOverride &UpdateCheckOverride() {
+TUpdateCheckOverride& UpdateCheckOverride() {
     static TUpdateCheckOverride value;
     return value;
 }
 
-QUrl MakerAddress(const QString &path) {
+QUrl MakerAddress(const QString& path) {
     return QUrl(GetMakerWebSite() + path);
 }
 
-QString VersionFromReply(const QByteArray &body) {
+QString VersionFromReply(const QByteArray& body) {
     std::u32string kept;
     for (const char32_t c : QString::fromUtf8(body).toStdU32String()) {
         if (IsLineEnd(c))
@@ -98,7 +98,7 @@ QString VersionFromReply(const QByteArray &body) {
     return text.isEmpty() ? UnknownVersion : text;
 }
 
-bool IsAllowedRedirect(const QUrl &from, const QUrl &to) {
+bool IsAllowedRedirect(const QUrl& from, const QUrl& to) {
     if (!to.isValid() || to.host().isEmpty())
         return false;
     if (to.scheme() == QLatin1String("https"))
@@ -107,7 +107,7 @@ bool IsAllowedRedirect(const QUrl &from, const QUrl &to) {
            EffectivePort(to) == EffectivePort(from);
 }
 
-QString FetchVersion(const QUrl &address, std::chrono::milliseconds timeout) {
+QString FetchVersion(const QUrl& address, std::chrono::milliseconds timeout) {
     if (!address.isValid() ||
         (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https")))
         return UnknownVersion;
@@ -124,7 +124,7 @@ QString FetchVersion(const QUrl &address, std::chrono::milliseconds timeout) {
     bool failed = false;
     int redirects = 0;
     QUrl current;
-    QNetworkReply *reply = nullptr;
+    QNetworkReply* reply = nullptr;
 
     const auto fail = [&] {
         failed = true;
@@ -152,7 +152,7 @@ QString FetchVersion(const QUrl &address, std::chrono::milliseconds timeout) {
             loop.quit();
         }
     };
-    std::function<void(const QUrl &)> start;
+    std::function<void(const QUrl&)> start;
     // Redirects are followed here rather than by the client, so that each one is checked
     // and counted exactly once.
     const auto onFinished = [&] {
@@ -170,7 +170,7 @@ QString FetchVersion(const QUrl &address, std::chrono::milliseconds timeout) {
         complete = true;
         loop.quit();
     };
-    start = [&](const QUrl &url) {
+    start = [&](const QUrl& url) {
         release();
         current = url;
         QNetworkRequest request(url);

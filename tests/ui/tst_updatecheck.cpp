@@ -22,16 +22,16 @@ namespace {
 
 const QByteArray QueryPath = "/latestversion.asp?product=Quantara";
 
-QByteArray Reply(int status, const QByteArray &body, const QByteArray &headers = {}) {
+QByteArray Reply(int status, const QByteArray& body, const QByteArray& headers = {}) {
     return "HTTP/1.1 " + QByteArray::number(status) +
            " X\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers + "\r\n" + body;
 }
 
-QByteArray Ok(const QByteArray &body) {
+QByteArray Ok(const QByteArray& body) {
     return Reply(200, body, "Content-Type: text/plain\r\n");
 }
 
-QByteArray Redirect(const QByteArray &location) {
+QByteArray Redirect(const QByteArray& location) {
     return Reply(302, {}, "Location: " + location + "\r\n");
 }
 
@@ -45,7 +45,7 @@ class TWebSite : public QObject {
     TWebSite() {
         server.listen(QHostAddress::LocalHost, 0);
         connect(&server, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = server.nextPendingConnection()) {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
                 socket->setParent(this);
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Read(socket); });
             }
@@ -63,8 +63,8 @@ class TWebSite : public QObject {
     QTcpServer server;
 
   private:
-    void Read(QTcpSocket *socket) {
-        QByteArray &buffer = m_buffers[socket];
+    void Read(QTcpSocket* socket) {
+        QByteArray& buffer = m_buffers[socket];
         buffer += socket->readAll();
         const qsizetype end = buffer.indexOf("\r\n\r\n");
         if (end < 0)
@@ -78,7 +78,7 @@ class TWebSite : public QObject {
             return;
         if (mode == Trickle) {
             socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
-            auto *drip = new QTimer(socket);
+            auto* drip = new QTimer(socket);
             connect(drip, &QTimer::timeout, socket, [socket] { socket->write("1"); });
             drip->start(20);
             return;
@@ -89,16 +89,16 @@ class TWebSite : public QObject {
         socket->write(reply);
     }
 
-    QHash<QTcpSocket *, QByteArray> m_buffers;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
 };
 
-QByteArray RequestPath(const QByteArray &head) {
+QByteArray RequestPath(const QByteArray& head) {
     return head.split(' ').value(1);
 }
 
 // A release or pre-release build of 2010-03-05, checked daysLater days after its build day,
 // whose maker's web site is site.
-void SetProduct(bool preRelease, int daysLater, const QString &site) {
+void SetProduct(bool preRelease, int daysLater, const QString& site) {
     TProductInfo p;
     p.major = 1;
     p.minor = 4;
@@ -112,10 +112,10 @@ void SetProduct(bool preRelease, int daysLater, const QString &site) {
 
 // Calls check with the update dialog once it shows (polling: the version query runs its own
 // event loop first), and closes the dialog afterwards unless check did.
-void WhenDialogShown(std::function<void(Tfrm_CheckForUpdate *)> check) {
-    auto *poll = new QTimer(qApp);
+void WhenDialogShown(std::function<void(Tfrm_CheckForUpdate*)> check) {
+    auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, check] {
-        auto *dialog = qobject_cast<Tfrm_CheckForUpdate *>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<Tfrm_CheckForUpdate*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
         poll->stop();
@@ -158,7 +158,7 @@ void TestUpdateCheck::init() {
     QVERIFY(site->server.isListening());
     opened.clear();
     UpdateCheckOverride().timeout = 500ms;
-    UpdateCheckOverride().openUrl = [this](const QUrl &url) { opened.append(url); };
+    UpdateCheckOverride().openUrl = [this](const QUrl& url) { opened.append(url); };
     SetProduct(false, 30, site->Base());
 }
 
@@ -214,7 +214,7 @@ void TestUpdateCheck::reply() {
     QCOMPARE(FetchLatestVersion(), expected);
     QVERIFY(!site->requests.isEmpty());
     QCOMPARE(RequestPath(site->requests.first()), QueryPath);
-    for (const QByteArray &request : site->requests)
+    for (const QByteArray& request : site->requests)
         QVERIFY(!request.contains("\r\nCookie:"));
 }
 
@@ -242,7 +242,7 @@ void TestUpdateCheck::failure() {
 void TestUpdateCheck::waitKeepsPainting() {
     struct TCounter : QWidget {
         int paints = 0;
-        void paintEvent(QPaintEvent *) override { ++paints; }
+        void paintEvent(QPaintEvent*) override { ++paints; }
     } window;
     window.resize(100, 100);
     window.show();
@@ -275,17 +275,17 @@ void TestUpdateCheck::releaseBuild() {
     site->replies = {Ok(body)};
     Qt::CursorShape cursorDuringRequest = Qt::ArrowCursor;
     site->onRequest = [&] {
-        if (const QCursor *c = QApplication::overrideCursor())
+        if (const QCursor* c = QApplication::overrideCursor())
             cursorDuringRequest = c->shape();
     };
     bool shown = false;
-    WhenDialogShown([&](Tfrm_CheckForUpdate *d) {
+    WhenDialogShown([&](Tfrm_CheckForUpdate* d) {
         shown = true;
         QCOMPARE(d->windowTitle(), QStringLiteral("Check For Update"));
         QCOMPARE(d->lab_1->text(), "This version of Quantara was released on " + GetBuildDateText() + ".");
         QVERIFY(d->lab_1->font().bold());
         QCOMPARE(d->lab_2->text(), "You are using version: 1.4\nLatest version available: " + latest);
-        for (const QLabel *label : {d->lab_1, d->lab_2, d->lab_3})
+        for (const QLabel* label : {d->lab_1, d->lab_2, d->lab_3})
             QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(d->lab_3->text(), site->Base());
         QCOMPARE(d->lab_3->palette().color(QPalette::WindowText), d->palette().color(QPalette::Link));
@@ -326,7 +326,7 @@ void TestUpdateCheck::closing() {
     QFETCH(QString, opens);
     SetProduct(preRelease, 3, site->Base());
     site->replies = {Ok("1.4.2")};
-    WhenDialogShown([&](Tfrm_CheckForUpdate *d) {
+    WhenDialogShown([&](Tfrm_CheckForUpdate* d) {
         if (how == "Download")
             QTest::mouseClick(d->cmd_OK, Qt::LeftButton);
         if (how == "Close")
@@ -356,7 +356,7 @@ void TestUpdateCheck::preReleaseMakesNoRequest() {
     QFETCH(bool, stop);
     SetProduct(true, days, site->Base());
     site->replies = {Ok("1.4.2")};
-    WhenDialogShown([&](Tfrm_CheckForUpdate *d) {
+    WhenDialogShown([&](Tfrm_CheckForUpdate* d) {
         QCOMPARE(d->ShowsStopIcon(), stop);
         QCOMPARE(d->img_Icon->accessibleName(),
                  stop ? QStringLiteral("Stop") : QStringLiteral("Information"));
@@ -384,7 +384,7 @@ void TestUpdateCheck::startupReminder() {
     SetProduct(preRelease, days, site->Base());
     site->replies = {Ok("1.4.2")};
     bool shown = false;
-    WhenDialogShown([&](Tfrm_CheckForUpdate *d) {
+    WhenDialogShown([&](Tfrm_CheckForUpdate* d) {
         shown = true;
         QVERIFY(d->ShowsStopIcon());
     });
