@@ -111,9 +111,10 @@ void SetProduct(bool preRelease, int daysLater, const QString& site) {
 }
 
 // Calls check with the update dialog once it shows (polling: the version query runs its own
-// event loop first), and closes the dialog afterwards unless check did.
-void WhenDialogShown(std::function<void(Tfrm_CheckForUpdate*)> check) {
-    auto* poll = new QTimer(qApp);
+// event loop first), and closes the dialog afterwards unless check did. The polling ends
+// with the test, whose site owns it.
+void WhenDialogShown(QObject* site, std::function<void(Tfrm_CheckForUpdate*)> check) {
+    auto* poll = new QTimer(site);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, check] {
         auto* dialog = qobject_cast<Tfrm_CheckForUpdate*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
@@ -147,6 +148,7 @@ class TestUpdateCheck : public QObject {
     void preReleaseMakesNoRequest();
     void startupReminder_data();
     void startupReminder();
+    void menuCommand();
 
   private:
     std::unique_ptr<TWebSite> site;
@@ -279,7 +281,7 @@ void TestUpdateCheck::releaseBuild() {
             cursorDuringRequest = c->shape();
     };
     bool shown = false;
-    WhenDialogShown([&](Tfrm_CheckForUpdate* d) {
+    WhenDialogShown(site.get(), [&](Tfrm_CheckForUpdate* d) {
         shown = true;
         QCOMPARE(d->windowTitle(), QStringLiteral("Check For Update"));
         QCOMPARE(d->lab_1->text(), "This version of Quantara was released on " + GetBuildDateText() + ".");
@@ -326,7 +328,7 @@ void TestUpdateCheck::closing() {
     QFETCH(QString, opens);
     SetProduct(preRelease, 3, site->Base());
     site->replies = {Ok("1.4.2")};
-    WhenDialogShown([&](Tfrm_CheckForUpdate* d) {
+    WhenDialogShown(site.get(), [&](Tfrm_CheckForUpdate* d) {
         if (how == "Download")
             QTest::mouseClick(d->cmd_OK, Qt::LeftButton);
         if (how == "Close")
@@ -356,7 +358,7 @@ void TestUpdateCheck::preReleaseMakesNoRequest() {
     QFETCH(bool, stop);
     SetProduct(true, days, site->Base());
     site->replies = {Ok("1.4.2")};
-    WhenDialogShown([&](Tfrm_CheckForUpdate* d) {
+    WhenDialogShown(site.get(), [&](Tfrm_CheckForUpdate* d) {
         QCOMPARE(d->ShowsStopIcon(), stop);
         QCOMPARE(d->img_Icon->accessibleName(),
                  stop ? QStringLiteral("Stop") : QStringLiteral("Information"));
@@ -384,7 +386,7 @@ void TestUpdateCheck::startupReminder() {
     SetProduct(preRelease, days, site->Base());
     site->replies = {Ok("1.4.2")};
     bool shown = false;
-    WhenDialogShown([&](Tfrm_CheckForUpdate* d) {
+    WhenDialogShown(site.get(), [&](Tfrm_CheckForUpdate* d) {
         shown = true;
         QVERIFY(d->ShowsStopIcon());
     });
@@ -395,6 +397,18 @@ void TestUpdateCheck::startupReminder() {
     QCOMPARE(shown, reminds);
     QVERIFY(site->requests.isEmpty());
     QVERIFY(opened.isEmpty());
+}
+
+void TestUpdateCheck::menuCommand() {
+    site->replies = {Ok("1.4.2")};
+    TWindowFixture fixture;
+    QString shownText;
+    WhenDialogShown(site.get(), [&](Tfrm_CheckForUpdate* d) {
+        shownText = d->lab_2->text();
+        QCOMPARE(d->parentWidget(), &fixture.W());
+    });
+    fixture.W().Actions().act_Help_CheckForUpdate->trigger();
+    QVERIFY(shownText.endsWith(QStringLiteral("Latest version available: 1.4.2")));
 }
 
 QUANTARA_UI_TEST_MAIN(TestUpdateCheck)
