@@ -3,6 +3,7 @@
 // user's settings, with fixed separators, message boxes caught and real input events.
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -30,6 +31,11 @@ public:
         window = std::make_unique<Tfrm_Main>(Tfrm_Main::TOptions{useSettingsStore});
         window->MessageHook = [this](const QString& text, QMessageBox::Icon icon) {
             messages.push_back({text, icon});
+        };
+        // A command's dialog would wait for a user; unless a test stands in, it is cancelled.
+        window->ModalHook = [this](QDialog& dialog) {
+            dialogs.push_back(dialog.windowTitle());
+            return int(QDialog::Rejected);
         };
         window->FormCreate();
         SetSeparators(QStringLiteral("."), QStringLiteral(","));
@@ -90,6 +96,7 @@ public:
 
     std::unique_ptr<Tfrm_Main> window;
     std::vector<TShownMessage> messages;
+    std::vector<QString> dialogs; // captions of the dialogs cancelled in the user's place
 };
 
 // Like QTEST_MAIN, with the user's files out of reach: HOME and the configuration folder

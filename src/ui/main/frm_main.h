@@ -16,6 +16,7 @@
 #include "view.h"
 
 class QCollator;
+class QDialog;
 class QLineEdit;
 class QToolBar;
 class QTreeWidget;
@@ -50,6 +51,8 @@ public:
     std::function<std::optional<std::string>()> DumpFileNameProvider;
     // Shows a message box captioned "Quantara"; replaced in tests.
     std::function<void(const QString& text, QMessageBox::Icon icon)> MessageHook;
+    // Runs a command's modal dialog and returns its result; exec() unless replaced (tests).
+    std::function<int(QDialog& dialog)> ModalHook;
 
     const TMainActions& Actions() const { return m_actions; }
     TConversionPanel* Panel() const { return pan; }
@@ -114,6 +117,11 @@ public:
     void act_Action_ExitExecute();
     void act_Help_CheckForUpdateExecute();
 
+    // Locate and preferences (frm_main_locate.cpp).
+    void act_Action_LocateUnitExecute();
+    void act_Action_LocateCategoryExecute();
+    void act_Action_PreferencesExecute();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -150,6 +158,8 @@ private:
     // commands: the command wins over what the focused control would do with the key.
     bool IsCommandShortcut(const QKeyEvent* key) const;
     void ShowMessage(const QString& text, QMessageBox::Icon icon);
+    int RunModal(QDialog& dialog);
+    void RunLocate(bool units);
     void RunDump(bool factors);
 
     bool IsCategory(int pos) const;
