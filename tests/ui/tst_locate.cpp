@@ -8,6 +8,7 @@
 #include "categorybutton.h"
 #include "frm_locate.h"
 #include "help.h"
+#include "modal.h"
 #include "windowfixture.h"
 
 namespace {
@@ -269,7 +270,7 @@ void TestLocate::locateUnitJumpsToTheUnit() {
     Config->FindStyle = 2;
     QString title, stats;
     int styleAtOpen = -1;
-    f.W().ModalHook = [&](QDialog& dialog) {
+    ModalHooks::Exec = [&](QDialog& dialog) {
         auto& d = static_cast<Tfrm_Locate&>(dialog);
         title = d.windowTitle();
         stats = d.lab_Stats->text();
@@ -301,7 +302,7 @@ void TestLocate::locateCategoryJumpsToTheCategory() {
     TWindowFixture f;
     f.Show("Mass");
     QString title;
-    f.W().ModalHook = [&](QDialog& dialog) {
+    ModalHooks::Exec = [&](QDialog& dialog) {
         auto& d = static_cast<Tfrm_Locate&>(dialog);
         title = d.windowTitle();
         d.txt_Search->setText("pressure");
@@ -321,7 +322,7 @@ void TestLocate::cancelKeepsFindStyle() {
     f.Show("Mass");
     for (QAction* command : {f.W().Actions().act_Action_LocateUnit, f.W().Actions().act_Action_LocateCategory}) {
         Config->FindStyle = 2;
-        f.W().ModalHook = [&](QDialog& dialog) {
+        ModalHooks::Exec = [&](QDialog& dialog) {
             auto& d = static_cast<Tfrm_Locate&>(dialog);
             d.cmb_Style->setCurrentIndex(0);
             d.list_Results->setCurrentItem(d.list_Results->topLevelItem(0));

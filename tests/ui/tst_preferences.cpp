@@ -17,6 +17,7 @@
 #include "categorybutton.h"
 #include "frm_preferences.h"
 #include "help.h"
+#include "modal.h"
 #include "windowfixture.h"
 
 namespace {
@@ -25,7 +26,7 @@ using TUser = std::function<void(Tfrm_Preferences&)>;
 
 // Runs the window's Preferences command; user acts on the dialog and then OK or Cancel.
 void RunPreferences(TWindowFixture& f, const TUser& user, bool ok) {
-    f.W().ModalHook = [&](QDialog& dialog) {
+    ModalHooks::Exec = [&](QDialog& dialog) {
         auto& d = static_cast<Tfrm_Preferences&>(dialog);
         user(d);
         (ok ? d.cmd_OK : d.cmd_Cancel)->click();

@@ -18,6 +18,7 @@
 #include "config.h"
 #include "conversionpanel.h"
 #include "frm_main.h"
+#include "modal.h"
 #include "numbers.h"
 
 struct TShownMessage {
@@ -33,16 +34,22 @@ public:
             messages.push_back({text, icon});
         };
         // A command's dialog would wait for a user; unless a test stands in, it is cancelled.
-        window->ModalHook = [this](QDialog& dialog) {
-            dialogs.push_back(dialog.windowTitle());
-            return int(QDialog::Rejected);
-        };
+        if (!ModalHooks::Exec) {
+            m_ownsExecHook = true;
+            ModalHooks::Exec = [this](QDialog& dialog) {
+                dialogs.push_back(dialog.windowTitle());
+                return int(QDialog::Rejected);
+            };
+        }
         window->FormCreate();
         SetSeparators(QStringLiteral("."), QStringLiteral(","));
         window->activateWindow();
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window.get());
     }
-    ~TWindowFixture() { window.reset(); }
+    ~TWindowFixture() {
+        window.reset();
+        if (m_ownsExecHook) ModalHooks::Exec = nullptr;
+    }
 
     Tfrm_Main& W() { return *window; }
     TConversionPanel& P() { return *window->Panel(); }
@@ -97,6 +104,9 @@ public:
     std::unique_ptr<Tfrm_Main> window;
     std::vector<TShownMessage> messages;
     std::vector<QString> dialogs; // captions of the dialogs cancelled in the user's place
+
+private:
+    bool m_ownsExecHook = false;
 };
 
 // Like QTEST_MAIN, with the user's files out of reach: HOME and the configuration folder

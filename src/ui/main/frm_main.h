@@ -16,7 +16,6 @@
 #include "view.h"
 
 class QCollator;
-class QDialog;
 class QLineEdit;
 class QToolBar;
 class QTreeWidget;
@@ -51,8 +50,6 @@ public:
     std::function<std::optional<std::string>()> DumpFileNameProvider;
     // Shows a message box captioned "Quantara"; replaced in tests.
     std::function<void(const QString& text, QMessageBox::Icon icon)> MessageHook;
-    // Runs a command's modal dialog and returns its result; exec() unless replaced (tests).
-    std::function<int(QDialog& dialog)> ModalHook;
 
     const TMainActions& Actions() const { return m_actions; }
     TConversionPanel* Panel() const { return pan; }
@@ -158,7 +155,6 @@ private:
     // commands: the command wins over what the focused control would do with the key.
     bool IsCommandShortcut(const QKeyEvent* key) const;
     void ShowMessage(const QString& text, QMessageBox::Icon icon);
-    int RunModal(QDialog& dialog);
     void RunLocate(bool units);
     void RunDump(bool factors);
 

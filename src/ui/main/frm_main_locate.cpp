@@ -15,6 +15,7 @@
 #include "frm_locate.h"
 #include "frm_main.h"
 #include "frm_preferences.h"
+#include "modal.h"
 
 void Tfrm_Main::ConnectLocateCommands() {
     const TMainActions& a = m_actions;
@@ -22,8 +23,6 @@ void Tfrm_Main::ConnectLocateCommands() {
     connect(a.act_Action_LocateCategory, &QAction::triggered, this, &Tfrm_Main::act_Action_LocateCategoryExecute);
     connect(a.act_Action_Preferences, &QAction::triggered, this, &Tfrm_Main::act_Action_PreferencesExecute);
 }
-
-int Tfrm_Main::RunModal(QDialog& dialog) { return ModalHook ? ModalHook(dialog) : dialog.exec(); }
 
 void Tfrm_Main::act_Action_LocateUnitExecute() { RunLocate(true); }
 
@@ -37,7 +36,7 @@ void Tfrm_Main::RunLocate(bool units) {
     guard->SetFindStyle(Config->FindStyle);
     guard->SetMode(units ? TLocateMode::lmUnit : TLocateMode::lmCategory);
     guard->PopulateList();
-    const int result = RunModal(*guard);
+    const int result = ExecModal(*guard);
     if (!guard) return;
     const std::unique_ptr<Tfrm_Locate> dialog(guard.data());
     if (result != QDialog::Accepted || !Config || !Categories) return;
@@ -81,7 +80,7 @@ void Tfrm_Main::act_Action_PreferencesExecute() {
         d.file_Calc->SetFileName(QString::fromStdString(Config->CalcProg));
     }
     d.UpdateSample();
-    const int result = RunModal(d);
+    const int result = ExecModal(d);
     if (!guard) return;
     const std::unique_ptr<Tfrm_Preferences> dialog(guard.data());
 
