@@ -395,6 +395,7 @@ void TestCustomize::listKeysAndDoubleClicks() {
     QStringList opened;
     const auto seen = [&](QDialog& d) { opened.append(d.windowTitle()); };
     s.Then(Units([&](Tfrm_CustUnits& d) {
+         QCOMPARE(d.focusWidget(), d.list_CustUnits);
          QTest::mouseDClick(d.list_CustUnits->viewport(), Qt::LeftButton, {}, Empty(d.list_CustUnits));
          ClickRow(d.list_CustUnits, "B");
          QTest::mouseDClick(d.list_CustUnits->viewport(), Qt::LeftButton, {},
@@ -415,7 +416,12 @@ void TestCustomize::listKeysAndDoubleClicks() {
     opened.clear();
     s.Then(Cats([&](Tfrm_CustCats& d) {
          QTest::mouseDClick(d.list_CustCats->viewport(), Qt::LeftButton, {}, Empty(d.list_CustCats));
-         ClickRow(d.list_CustCats, "Keys");
+         // Focused, the list makes its first row current without selecting it; Home selects it.
+         QCOMPARE(d.focusWidget(), d.list_CustCats);
+         d.list_CustCats->setCurrentItem(d.list_CustCats->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+         QTest::keyClick(d.list_CustCats, Qt::Key_Home);
+         QCOMPARE(SelectedCaption(d.list_CustCats), QStringLiteral("Keys"));
+         QCOMPARE(f.W().TabText(f.W().SelectedTab()), std::string("Keys"));
          QTest::keyClick(d.list_CustCats, Qt::Key_Return);
      }))
         .Then(seen)

@@ -7,6 +7,7 @@
 
 #include "catalog.h"
 #include "help.h"
+#include "listdialog.h"
 #include "modal.h"
 #include "names.h"
 
@@ -31,6 +32,7 @@ Tfrm_AddCustCat::Tfrm_AddCustCat(QWidget* owner) : Tfrm_Base(owner) {
     cmd_OK->setEnabled(false);
     connect(this, &Tfrm_Base::OkClicked, this, &Tfrm_AddCustCat::cmd_OKClick);
     connect(txt_Name, &QLineEdit::textChanged, this, &Tfrm_AddCustCat::IsOk);
+    SetTabChain(*this, {txt_Name});
     SetDesignSize(296, 117);
 }
 

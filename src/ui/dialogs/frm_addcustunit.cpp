@@ -71,8 +71,7 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(const TUnits& cat, QWidget* owner) : Tfrm_Bas
     connect(txt_Name, &QLineEdit::textChanged, this, &Tfrm_AddCustUnit::IsOk);
     connect(txt_Val, &QLineEdit::textChanged, this, &Tfrm_AddCustUnit::IsOk);
     connect(cmb_Unit, &QComboBox::currentIndexChanged, this, &Tfrm_AddCustUnit::IsOk);
-    setTabOrder(txt_Name, txt_Val);
-    setTabOrder(txt_Val, cmb_Unit);
+    SetTabChain(*this, {txt_Name, txt_Val, cmb_Unit});
     SetDesignSize(354, 165);
 }
 

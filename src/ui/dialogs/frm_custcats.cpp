@@ -51,7 +51,13 @@ Tfrm_CustCats::Tfrm_CustCats(QWidget* owner) : Tfrm_Base(owner) {
     connect(cmd_Modify, &QPushButton::clicked, this, &Tfrm_CustCats::cmd_ModifyClick);
     connect(cmd_Remove, &QPushButton::clicked, this, &Tfrm_CustCats::cmd_RemoveClick);
     connect(cmd_Units, &QPushButton::clicked, this, &Tfrm_CustCats::cmd_UnitsClick);
+    SetTabChain(*this, {list_CustCats, cmd_Add, cmd_Modify, cmd_Remove, cmd_Units});
     SetDesignSize(402, 234);
+}
+
+void Tfrm_CustCats::showEvent(QShowEvent* event) {
+    Tfrm_Base::showEvent(event);
+    list_CustCats->setFocus();
 }
 
 Tfrm_CustCats::~Tfrm_CustCats() {

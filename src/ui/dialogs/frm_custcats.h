@@ -40,6 +40,9 @@ public:
     void cmd_UnitsClick();
     void list_CustCatsClick();
     void list_CustCatsDblClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };
 
 // The open Custom Categories dialog; null while there is none.

@@ -70,6 +70,7 @@ Tfrm_CustUnits::Tfrm_CustUnits(QWidget* owner) : Tfrm_Base(owner) {
     connect(cmd_Add, &QPushButton::clicked, this, &Tfrm_CustUnits::cmd_AddClick);
     connect(cmd_Modify, &QPushButton::clicked, this, &Tfrm_CustUnits::cmd_ModifyClick);
     connect(cmd_Remove, &QPushButton::clicked, this, &Tfrm_CustUnits::cmd_RemoveClick);
+    SetTabChain(*this, {cmb_Categories, list_CustUnits, cmd_Add, cmd_Modify, cmd_Remove});
     SetDesignSize(402, 218);
 }
 
@@ -119,6 +120,10 @@ void Tfrm_CustUnits::CascadeOver(const QWidget* dialog) {
 
 void Tfrm_CustUnits::showEvent(QShowEvent* event) {
     Tfrm_Base::showEvent(event);
+    if (list_CustUnits->isEnabled())
+        list_CustUnits->setFocus();
+    else
+        cmb_Categories->setFocus();
     if (m_cascade) move(*m_cascade);
     m_cascade.reset();
 }

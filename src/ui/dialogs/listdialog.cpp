@@ -15,6 +15,16 @@
 
 namespace {
 
+bool IsNavigationKey(int key) {
+    switch (key) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
 class TListCommands : public QObject {
 public:
     TListCommands(QTreeWidget* list, std::function<void()> activate, std::function<void()> remove)
@@ -37,6 +47,15 @@ protected:
             }
             if (key->key() == Qt::Key_Delete) {
                 m_remove();
+                return true;
+            }
+            if (IsNavigationKey(key->key()) && m_list->selectedItems().isEmpty()) {
+                // The view gives the focus to the first row without selecting it; a key that
+                // does not move away from that row (Home, Down in a list of one) then selects
+                // nothing, and the row could only be picked with the mouse.
+                static_cast<QObject*>(m_list)->event(event);
+                if (m_list->selectedItems().isEmpty() && m_list->currentItem())
+                    m_list->currentItem()->setSelected(true);
                 return true;
             }
             break;
@@ -143,4 +162,10 @@ void LayOutListDialog(Tfrm_Base& dialog, QTreeWidget* list, const QList<QPushBut
     dialog.cmd_Cancel->setText(QStringLiteral("Close"));
     dialog.cmd_Cancel->setAccessibleName(QStringLiteral("Close"));
     dialog.cmd_Cancel->setDefault(true);
+}
+
+void SetTabChain(Tfrm_Base& dialog, const QList<QWidget*>& controls) {
+    QList<QWidget*> chain = controls;
+    chain << dialog.cmd_Help << dialog.cmd_OK << dialog.cmd_Cancel;
+    for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
 }

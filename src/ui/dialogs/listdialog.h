@@ -41,3 +41,6 @@ void ReportCatalogError(const ECatalogError& e);
 // Puts list into the dialog's panel with a column of command buttons beside it, and leaves
 // the dialog one button at the bottom: "Close", the default.
 void LayOutListDialog(Tfrm_Base& dialog, QTreeWidget* list, const QList<QPushButton*>& commands);
+
+// Tab goes through controls in order, then through the dialog's Help, OK and Cancel.
+void SetTabChain(Tfrm_Base& dialog, const QList<QWidget*>& controls);
