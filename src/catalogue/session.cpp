@@ -3,11 +3,13 @@
 #include "catalog.h"
 #include "catalogue.h"
 
-TSession::TSession() {
+TSession::TSession() : TSession(std::string_view()) {}
+
+TSession::TSession(std::string_view category) {
     // The window builds the catalogue while its settings record is still blank.
     MainView = &view;
     Config = &config;
-    BuildCatalogue();
+    if (category.empty() || !BuildBuiltinCategory(category)) BuildCatalogue();
     config.Init();
     config.SortUnits = false;
     config.SortCats = false;

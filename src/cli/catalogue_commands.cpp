@@ -1,11 +1,12 @@
 // The catalogue commands: list, convert and dump. A conversion runs through the same path
-// as the window: the catalogue built in built-in order, a view holding the input text and
-// the selected list indexes, and TCategories::DoConversion writing the output text.
+// as the window: the category built by its own builder (alone, when the command names a
+// built-in one), a view holding the input text and the selected list indexes, and
+// TCategories::DoConversion writing the output text.
 #include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,7 @@ namespace {
 // The input field of the window holds no more than this.
 constexpr std::size_t MaxInputChars = 1024;
 
-void PrintLine(const std::string& s) {
+void PrintLine(std::string_view s) {
     std::fwrite(s.data(), 1, s.size(), stdout);
     std::fputc('\n', stdout);
 }
@@ -226,11 +227,11 @@ int List(const std::vector<std::string>& args) {
         else words.push_back(a);
     }
     if (words.size() > 1) return UsageError("list takes at most one category");
-    TSession session;
     if (words.empty()) {
-        for (const std::string& name : Categories->allcats) PrintLine(name);
+        for (const std::string_view name : BuiltinCategoryNames()) PrintLine(name);
         return Finish(0);
     }
+    TSession session(words[0]);
     const int32_t pos = FindCategory(words[0]);
     if (pos < 0) return 2;
     for (const std::string& name : Categories->Category(pos).allunits) PrintLine(name);
@@ -247,7 +248,7 @@ int Convert(const std::vector<std::string>& args) {
     if (Utf8Length(value) > MaxInputChars)
         return UsageError("VALUE is longer than the " + std::to_string(MaxInputChars) + " characters of the input field");
 
-    TSession session;
+    TSession session(o.positional[0]);
     TConfig& config = session.config;
     config.ViewType = o.viewType;
     config.Decimals = o.decimals;
@@ -316,8 +317,12 @@ int Dump(const std::vector<std::string>& args) {
 
     TSession session;
     if (files[0] == "-") {
-        WriteDump(*Categories, factors, std::cout);
-        if (!std::cout.flush()) {
+        // Through a string and stdio: std::cout would cost every other command the start-up
+        // of the standard streams.
+        std::ostringstream text;
+        WriteDump(*Categories, factors, text);
+        const std::string dump = std::move(text).str();
+        if (std::fwrite(dump.data(), 1, dump.size(), stdout) != dump.size() || std::fflush(stdout) != 0) {
             Error("cannot write the dump to standard output");
             return 1;
         }

@@ -142,6 +142,54 @@ TEST_F(WholeCatalogue, CategoriesInBuiltInOrderWithTheirFlags) {
     EXPECT_EQ(Categories->GetCatPos("Pressure"), PressureCat);
 }
 
+// A command that needs one category builds it alone; it must hold exactly what the whole
+// catalogue holds for it, and the names known beforehand must be the builders' own.
+TEST_F(WholeCatalogue, EachCategoryBuiltAloneEqualsItsPlaceInTheWhole) {
+    const auto names = BuiltinCategoryNames();
+    ASSERT_EQ(std::vector<std::string>(names.begin(), names.end()), Categories->allcats);
+
+    struct TUnitCopy {
+        std::string name, abbrev;
+        Extended factor;
+        bool operator==(const TUnitCopy&) const = default;
+    };
+    auto unitsOf = [](const TUnits& u) {
+        std::vector<TUnitCopy> all;
+        for (int32_t i = 1; i <= u.count; ++i) all.push_back({u.Unit(i).name, u.Unit(i).abbrev, u.Unit(i).factor});
+        return all;
+    };
+    std::vector<std::vector<TUnitCopy>> whole;
+    std::vector<TConvertFunc> funcs;
+    for (int32_t p = 1; p <= Categories->count; ++p) {
+        whole.push_back(unitsOf(Categories->Category(p)));
+        funcs.push_back(Categories->Category(p).convfunc);
+    }
+    const int32_t pressure = PressureCat, numbers = NumbersCat, fractions = FractionsCat;
+    delete Categories;
+    Categories = nullptr;
+
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const std::string name(names[k]);
+        SCOPED_TRACE(name);
+        // Names are matched as the window matches them, whatever their case.
+        ASSERT_TRUE(BuildBuiltinCategory(AsciiUpper(name)));
+        ASSERT_EQ(Categories->count, 1);
+        const TUnits& u = Categories->Category(1);
+        EXPECT_EQ(u.name, name);
+        EXPECT_EQ(u.index, 1);
+        EXPECT_TRUE(unitsOf(u) == whole[k]);
+        EXPECT_EQ(u.convfunc, funcs[k]);
+        const auto at = static_cast<int32_t>(k + 1);
+        EXPECT_EQ(PressureCat, at == pressure ? 1 : 0);
+        EXPECT_EQ(NumbersCat, at == numbers ? 1 : 0);
+        EXPECT_EQ(FractionsCat, at == fractions ? 1 : 0);
+        delete Categories;
+        Categories = nullptr;
+    }
+    EXPECT_FALSE(BuildBuiltinCategory("Lengths"));
+    EXPECT_EQ(Categories, nullptr);
+}
+
 // Facts about the data as a whole that a single wrong entry breaks.
 TEST_F(WholeCatalogue, NamesAndFactorsStayWithinTheLimits) {
     std::size_t longestUnit = 0, longestCategory = 0;
