@@ -26,7 +26,7 @@ class TScript {
 public:
     using TStep = std::function<void(QDialog&)>;
 
-    TScript() {
+    TScript() : m_exec(ModalHooks::Exec), m_message(ModalHooks::Message) {
         ModalHooks::Exec = [this](QDialog& d) { return Run(d); };
         ModalHooks::Message = [this](const QString& text, QMessageBox::Icon icon) {
             messages.push_back({text, icon});
@@ -34,8 +34,8 @@ public:
         };
     }
     ~TScript() {
-        ModalHooks::Exec = nullptr;
-        ModalHooks::Message = nullptr;
+        ModalHooks::Exec = m_exec;
+        ModalHooks::Message = m_message;
     }
 
     TScript& Then(TStep step) {
@@ -55,6 +55,10 @@ public:
     int dialogsShown = 0;
 
 private:
+    // The hooks in place before, such as the window fixture's.
+    std::function<int(QDialog&)> m_exec;
+    std::function<QMessageBox::StandardButton(const QString&, QMessageBox::Icon)> m_message;
+
     int Run(QDialog& d) {
         ++dialogsShown;
         d.show();
