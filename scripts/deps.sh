@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Quantara needs to build, test and run, when they are missing.
+# Installs the Debian packages Quantara needs to build, test, package and run, when they are
+# missing. The optional tools are installed by the scripts that use them: clang by
+# scripts/fuzz.sh, mingw-w64 and wine by scripts/windows-check.sh.
 set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev file groff-base
 )
 missing=()
 for p in "${packages[@]}"; do

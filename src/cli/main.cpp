@@ -6,8 +6,37 @@
 
 #include "cli.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#include <shellapi.h>
+
+namespace {
+// Windows hands main its arguments in the ANSI code page, which cannot hold every unit name;
+// the command line itself is UTF-16, and the core speaks UTF-8.
+std::vector<std::string> Arguments(int argc, char** argv) {
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (wide == nullptr) return std::vector<std::string>(argv + 1, argv + argc);
+    std::vector<std::string> args;
+    for (int i = 1; i < count; ++i) {
+        const int n = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string a(n > 0 ? static_cast<std::size_t>(n) : 1u, '\0');
+        if (n > 0) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, a.data(), n, nullptr, nullptr);
+        a.pop_back();
+        args.push_back(std::move(a));
+    }
+    LocalFree(wide);
+    return args;
+}
+} // namespace
+#else
+namespace {
+std::vector<std::string> Arguments(int argc, char** argv) { return std::vector<std::string>(argv + 1, argv + argc); }
+} // namespace
+#endif
+
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    std::vector<std::string> args = Arguments(argc, argv);
     if (args.empty()) return cli::Usage();
     const std::string command = args.front();
     args.erase(args.begin());

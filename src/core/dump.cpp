@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -66,7 +67,8 @@ void WriteDumpFile(const TCategories& cats, bool factors, const std::string& pat
         return std::runtime_error("cannot write the file \"" + path + "\": " + reason);
     };
     errno = 0;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    // The path is UTF-8; on Windows a narrow path would be taken in the ANSI code page.
+    std::ofstream file(std::filesystem::path(std::u8string(path.begin(), path.end())), std::ios::binary | std::ios::trunc);
     if (!file) throw failure(errno);
     WriteDump(cats, factors, file);
     file.flush();

@@ -258,7 +258,10 @@ QUANTARA_CONVERT_FUNC(AngleConvert) {
         return false;
     }
 
-    const Extended e = d * kRadPerDeg;
+    // Whole turns come off exactly before the conversion to radians: the sine of a whole
+    // number of turns is then exactly 0, and C libraries whose own argument reduction is less
+    // exact (MinGW's x87 one) give the same results as glibc.
+    const Extended e = std::fmod(d, 360.0L) * kRadPerDeg;
     Extended r = 0;
     switch (OutIdx) {
     case -4: r = std::tan(e); break;

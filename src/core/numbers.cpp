@@ -1,12 +1,11 @@
 #include "numbers.h"
 
+#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include <locale.h>
 
 #include "config.h"
 
@@ -240,11 +239,6 @@ void RequireFinite(Extended v) {
     if (!std::isfinite(v)) throw ENumberError("result too large");
 }
 
-locale_t CLocale() {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return c;
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -305,11 +299,15 @@ Extended TextToFactor(std::string_view text, const std::string& decimal) {
     }
     if (i != s.size()) throw ENumberError("'" + std::string(text) + "' is not a valid number");
 
-    const locale_t c = CLocale();
-    if (c == static_cast<locale_t>(0)) throw ENumberError("no C locale for reading numbers");
-    const Extended v = strtold_l(normal.c_str(), nullptr, c);
+    const Extended v = std::strtold(InCLibraryLocale(normal).c_str(), nullptr);
     if (!std::isfinite(v)) throw ENumberError("'" + std::string(text) + "' is out of range");
     return v;
+}
+
+std::string InCLibraryLocale(std::string_view text) {
+    const char* point = std::localeconv()->decimal_point;
+    if (point == nullptr || (point[0] == '.' && point[1] == '\0')) return std::string(text);
+    return ReplaceChar(text, ".", point);
 }
 
 std::string ReplaceChar(std::string_view text, std::string_view c1, std::string_view c2) {

@@ -47,6 +47,10 @@ std::string FactorToText(Extended v, const std::string& decimal);
 // Throws ENumberError on text that is not such a number.
 Extended TextToFactor(std::string_view text, const std::string& decimal);
 
+// Text in the C form ("-1.5E3") made readable by strtod and strtold under the C library's
+// current locale, whose decimal point a front end may have changed.
+std::string InCLibraryLocale(std::string_view text);
+
 // A copy of text with every occurrence of c1 replaced by c2 (c1 empty: unchanged).
 std::string ReplaceChar(std::string_view text, std::string_view c1, std::string_view c2);
 

@@ -9,8 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include <locale.h>
-
 #include "numbers.h"
 
 namespace {
@@ -228,10 +226,7 @@ private:
         }
         if (r.ec != std::errc::result_out_of_range) return false;
         // Out of range is either an overflow (a failure) or an underflow to zero.
-        static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        if (c == static_cast<locale_t>(0)) return false;
-        const std::string copy(text);
-        d = strtod_l(copy.c_str(), nullptr, c);
+        d = std::strtod(InCLibraryLocale(text).c_str(), nullptr);
         if (!Finite(d)) return false;
         v = d;
         return true;

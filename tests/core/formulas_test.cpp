@@ -86,6 +86,11 @@ TEST_F(FormulasTest, Angle) {
         {"0.5 cosine to degree", AngleConvert, "0.5", -3, 1, -3, 1, "60", true},
         {"1 tangent to sine", AngleConvert, "1", -4, -2, -4, -2, "0.7071067812", true},
         {"60 degree to cosine", AngleConvert, "60", 1, -3, 1, -3, "0.5", true},
+        // Whole turns are exact: no rounding noise from a huge radian argument.
+        {"2500 turns to sine", AngleConvert, "900000", 1, -2, 1, -2, "0", true},
+        {"390 degree to sine", AngleConvert, "390", 1, -2, 1, -2, "0.5", true},
+        {"-330 degree to sine", AngleConvert, "-330", 1, -2, 1, -2, "0.5", true},
+        {"1E6 degree to cosine", AngleConvert, "1E6", 1, -3, 1, -3, "0.1736481777", true},
         {"1 radian to degree", AngleConvert, "1", 0, 1, kRadian, 1, "57.29577951", true},
         {"180 degree to radian", AngleConvert, "180", 1, 0, 1, kRadian, "3.141592654", true},
         {"zero factor", AngleConvert, "1", 0, 1, 0, 1, "result too large", false},

@@ -88,6 +88,7 @@ int32_t GetDaysSinceBuild() {
     return static_cast<int32_t>(GetBuildDate().date().daysTo(now.toUTC().date()));
 }
 
+QString GetApplicationId() { return QStringLiteral(QUANTARA_BUILD_APP_ID); }
 QString GetMakerName() { return QStringLiteral("Corvane Software"); }
 QString GetMakerEmail() { return Current().makerEmail; }
 QString GetMakerWebSite() {

@@ -39,5 +39,8 @@ QString GetMakerName();
 QString GetMakerEmail();
 // Without a trailing slash.
 QString GetMakerWebSite();
+// The reverse-DNS application id ("example.corvane.Quantara"): the name of the desktop entry,
+// the metainfo and the icons.
+QString GetApplicationId();
 // Bits per pixel of the primary screen; 0 when there is none.
 int32_t GetColourDepth();

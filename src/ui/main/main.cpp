@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "frm_main.h"
+#include "productinfo.h"
 #include "quitsignals.h"
 #include "singleinstance.h"
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantara"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quantara"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("quantara"));
+    QGuiApplication::setDesktopFileName(GetApplicationId());
 
     // A second start only brings the running window to the front; it creates and writes nothing.
     TSingleInstance instance;

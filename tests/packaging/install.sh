@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Installs the build into a throw-away prefix and checks what a desktop expects to find there:
+# both programs, the icons in every size, a valid desktop entry and metainfo, readable manual pages.
+set -euo pipefail
+build=$1 id=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+cmake --install "$build" --prefix "$root/usr" >/dev/null
+share=$root/usr/share
+status=0
+fail() { echo "FAIL: $*" >&2; status=1; }
+
+for f in bin/quantara bin/quantara-cli; do
+  [ -x "$root/usr/$f" ] || fail "$f is not installed"
+done
+[ -f "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+  png=$share/icons/hicolor/${size}x${size}/apps/$id.png
+  if [ ! -f "$png" ]; then
+    fail "no ${size}px icon"
+  elif ! file -b "$png" | grep -q "^PNG image data, $size x $size, 8-bit/color RGBA"; then
+    fail "${size}px icon is $(file -b "$png")"
+  fi
+done
+
+desktop=$share/applications/$id.desktop
+metainfo=$share/metainfo/$id.metainfo.xml
+if [ -f "$desktop" ]; then
+  out=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed"
+  [ -z "$out" ] || fail "desktop-file-validate: $out"
+  grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+  grep -qx "Categories=Utility;Calculator;" "$desktop" || fail "the desktop entry's categories"
+  grep -qx "Exec=quantara --quick" "$desktop" || fail "no Quick Convert action"
+else
+  fail "no desktop entry $id.desktop"
+fi
+if [ -f "$metainfo" ]; then
+  out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate failed: $out"
+  if grep -Eq '^[EW]: ' <<<"$out"; then fail "appstreamcli validate: $out"; fi
+  grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo does not launch $id.desktop"
+  grep -q "<screenshot" "$metainfo" || fail "metainfo has no screenshots"
+else
+  fail "no metainfo $id.metainfo.xml"
+fi
+
+for page in quantara quantara-cli; do
+  man=$share/man/man1/$page.1.gz
+  if [ -f "$man" ]; then
+    out=$(zcat "$man" | groff -man -Tutf8 -ww -z 2>&1) || fail "$page.1 does not format"
+    [ -z "$out" ] || fail "$page.1: $out"
+  else
+    fail "no manual page $page.1"
+  fi
+done
+
+value=$("$root/usr/bin/quantara-cli" convert Length 1 mile meter) || fail "installed quantara-cli failed"
+[ "${value:-}" = "1609.344" ] || fail "installed quantara-cli gives '${value:-}'"
+exit $status
