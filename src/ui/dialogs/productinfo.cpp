@@ -97,7 +97,13 @@ QString GetMakerWebSite() {
     return site;
 }
 
+std::optional<int32_t>& ColourDepthOverride() {
+    static std::optional<int32_t> value;
+    return value;
+}
+
 int32_t GetColourDepth() {
+    if (ColourDepthOverride()) return *ColourDepthOverride();
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->depth() : 0;
 }

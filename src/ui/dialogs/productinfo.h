@@ -23,6 +23,8 @@ TProductInfo BuiltProductInfo();
 std::optional<TProductInfo>& ProductInfoOverride();
 // When set, the "now" of GetDaysSinceBuild (tests).
 std::optional<QDateTime>& ProductClockOverride();
+// When set, what GetColourDepth reports (tests).
+std::optional<int32_t>& ColourDepthOverride();
 
 bool IsPreRelease();
 // "1.4", "1.4.2", "2.0 beta 7".
