@@ -1,6 +1,8 @@
 // The help window: every context number has a page, links and contents lead to real pages,
 // back/forward, search, and one window that follows its owner over a modal dialog.
+#include <QAccessible>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -272,6 +274,21 @@ private slots:
         QVERIFY(dialog.cmd_Help->isVisible());
         QTest::mouseClick(dialog.cmd_Help, Qt::LeftButton);
         QCOMPARE(Help().txt_Page->source(), HelpTopicUrl(HelpContext::LocateUnit));
+    }
+
+    // What a screen reader says for each control (the search status shows a value, and is
+    // empty until a search fails).
+    void everyControlHasAName() {
+        ShowHelpContents(&owner);
+        int controls = 0;
+        for (QWidget* w : Help().findChildren<QWidget*>()) {
+            static const QRegularExpression control(QStringLiteral("^(cmd|txt|list|lab)_"));
+            if (!control.match(w->objectName()).hasMatch() || w == Help().lab_FindStatus) continue;
+            ++controls;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+        }
+        QCOMPARE(controls, 9);
     }
 
     void escapeClosesTheWindow() {

@@ -1,7 +1,7 @@
 // Product information: version text, build date and its text, notice line, days since build.
 #include <QTest>
 
-#include "productinfo.h"
+#include "productfixture.h"
 #include "windowfixture.h"
 
 // The month names come from the system locale; the expected texts are the English ones.
@@ -11,14 +11,7 @@ class TestProductInfo : public QObject {
     Q_OBJECT
 
     static TProductInfo Info(const QString& lastCompiled = QStringLiteral("2010-03-05 14:20:00")) {
-        TProductInfo p;
-        p.major = 1;
-        p.minor = 4;
-        p.build = 12;
-        p.lastCompiled = lastCompiled;
-        p.makerEmail = QStringLiteral("support@corvane.example");
-        p.makerWebSite = QStringLiteral("https://corvane.example");
-        return p;
+        return ExampleProduct(false, lastCompiled);
     }
 
 private slots:

@@ -119,6 +119,14 @@ public:
     void act_Action_LocateCategoryExecute();
     void act_Action_PreferencesExecute();
 
+    // The reference and help commands (frm_main_help.cpp).
+    void act_Ref_CalculatorExecute();
+    void act_Ref_PrefixesExecute();
+    void act_Help_ContentsExecute();
+    void act_Help_AboutExecute();
+    void act_Help_WebExecute();
+    void act_Help_WebFAQExecute();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
