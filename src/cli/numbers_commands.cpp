@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli.h"
+#include "names.h"
 #include "numbers.h"
 #include "parser.h"
 
@@ -35,25 +36,12 @@ bool LooksLikeValue(const std::string& arg) {
     return arg.size() > 1 && arg[0] == '-' && (IsAsciiDigit(arg[1]) || arg[1] == '.');
 }
 
-// Length of the one well-formed UTF-8 character that makes up s, or 0.
+// Length of the one well-formed UTF-8 character that makes up s, or 0; control characters
+// do not count.
 std::size_t SingleCharacter(std::string_view s) {
-    if (s.empty()) return 0;
-    const auto b0 = static_cast<unsigned char>(s[0]);
-    std::size_t len;
-    uint32_t cp;
-    if (b0 < 0x80) { len = 1; cp = b0; }
-    else if ((b0 & 0xE0) == 0xC0) { len = 2; cp = b0 & 0x1F; }
-    else if ((b0 & 0xF0) == 0xE0) { len = 3; cp = b0 & 0x0F; }
-    else if ((b0 & 0xF8) == 0xF0) { len = 4; cp = b0 & 0x07; }
-    else return 0;
-    if (s.size() != len) return 0;
-    for (std::size_t i = 1; i < len; ++i) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) != 0x80) return 0;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    static const uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < kSmallest[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+    char32_t cp = 0;
+    const std::size_t len = Utf8Sequence(s, 0, cp);
+    if (len == 0 || len != s.size()) return 0;
     if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0)) return 0;
     return len;
 }

@@ -1,25 +1,63 @@
 #include "names.h"
 
 namespace {
-// Length in bytes of the UTF-8 sequence starting at s[i], or 1 when it is malformed.
+// Length in bytes of the character starting at s[i]: a well-formed sequence, or 1 for a byte
+// that does not begin one (which then stands for U+FFFD).
 std::size_t SequenceLength(std::string_view s, std::size_t i, char32_t* cp) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    std::size_t len = 1;
-    char32_t value = b;
-    if (b >= 0xF0 && b <= 0xF4) { len = 4; value = b & 0x07; }
-    else if (b >= 0xE0) { len = 3; value = b & 0x0F; }
-    else if (b >= 0xC2 && b < 0xE0) { len = 2; value = b & 0x1F; }
-    else { if (cp) *cp = b < 0x80 ? b : 0xFFFD; return 1; }
-    if (i + len > s.size()) { if (cp) *cp = 0xFFFD; return 1; }
-    for (std::size_t k = 1; k < len; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        if ((c & 0xC0) != 0x80) { if (cp) *cp = 0xFFFD; return 1; }
-        value = (value << 6) | (c & 0x3F);
+    char32_t value = 0;
+    const std::size_t len = Utf8Sequence(s, i, value);
+    if (len == 0) {
+        if (cp) *cp = 0xFFFD;
+        return 1;
     }
     if (cp) *cp = value;
     return len;
 }
 } // namespace
+
+std::size_t Utf8Sequence(std::string_view s, std::size_t i, char32_t& cp) {
+    if (i >= s.size()) return 0;
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+        cp = b;
+        return 1;
+    }
+    // The table of well-formed byte sequences: the lead byte fixes the length and the range
+    // of the second byte, which shuts out overlong forms, surrogates and code points beyond
+    // U+10FFFF; every later byte is 80..BF.
+    std::size_t len = 0;
+    unsigned char lo = 0x80, hi = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) len = 2;
+    else if (b == 0xE0) { len = 3; lo = 0xA0; }
+    else if (b >= 0xE1 && b <= 0xEC) len = 3;
+    else if (b == 0xED) { len = 3; hi = 0x9F; }
+    else if (b >= 0xEE && b <= 0xEF) len = 3;
+    else if (b == 0xF0) { len = 4; lo = 0x90; }
+    else if (b >= 0xF1 && b <= 0xF3) len = 4;
+    else if (b == 0xF4) { len = 4; hi = 0x8F; }
+    else return 0;
+    if (s.size() - i < len) return 0;
+    const auto second = static_cast<unsigned char>(s[i + 1]);
+    if (second < lo || second > hi) return 0;
+    char32_t value = b & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
+    for (std::size_t k = 1; k < len; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + k]);
+        if ((c & 0xC0) != 0x80) return 0;
+        value = (value << 6) | (c & 0x3F);
+    }
+    cp = value;
+    return len;
+}
+
+bool IsUtf8(std::string_view s) {
+    char32_t cp = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t len = Utf8Sequence(s, i, cp);
+        if (len == 0) return false;
+        i += len;
+    }
+    return true;
+}
 
 TString50 ToString50(std::string_view s) {
     // Every character takes at least one byte, so a text of at most 50 bytes fits whole.

@@ -10,7 +10,8 @@
 using TString50 = std::string;
 inline constexpr int NameLimit = 50;
 
-// Returns the first 50 characters of s (invalid UTF-8 bytes count as one character each).
+// Returns the first 50 characters of s; every byte that is not part of a well-formed UTF-8
+// sequence counts as one character.
 TString50 ToString50(std::string_view s);
 
 // Returns true when a and b are equal after turning a-z into A-Z; no other character is folded.
@@ -21,6 +22,13 @@ std::string Quoted(std::string_view s);
 
 // Returns s with the ASCII letters a-z turned into A-Z.
 std::string AsciiUpper(std::string_view s);
+
+// The one well-formed UTF-8 sequence that starts at s[i]: returns its length in bytes and
+// sets cp, or returns 0 when the byte there begins none.
+std::size_t Utf8Sequence(std::string_view s, std::size_t i, char32_t& cp);
+
+// Returns true when s is well-formed UTF-8 throughout.
+bool IsUtf8(std::string_view s);
 
 // Returns the UTF-16 code units of s (invalid bytes become U+FFFD).
 std::u16string ToUtf16(std::string_view s);

@@ -15,29 +15,11 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool IsUtf8(std::string_view s) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        std::size_t n = 0;
-        uint32_t cp = 0;
-        if (c < 0x80) { ++i; continue; }
-        if ((c & 0xE0) == 0xC0) { n = 1; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { n = 2; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { n = 3; cp = c & 0x07; }
-        else return false;
-        if (i + n >= s.size()) return false;
-        for (std::size_t k = 1; k <= n; ++k) {
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10FFFF ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += n + 1;
-    }
-    return true;
+// As the Windows profile functions read a value: one pair of matching quotes around it goes.
+std::string_view Unquote(std::string_view s) {
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        return s.substr(1, s.size() - 2);
+    return s;
 }
 
 void AppendUtf8(std::string& out, uint32_t cp) {
@@ -128,7 +110,7 @@ TLegacyIni TLegacyIni::Parse(std::string_view text) {
         if (eq == std::string_view::npos || !section || skipSection) continue;
         const std::string key = AsciiUpper(Trim(line.substr(0, eq)));
         if (key.empty()) continue;
-        section->emplace(key, std::string(Trim(line.substr(eq + 1))));
+        section->emplace(key, std::string(Unquote(Trim(line.substr(eq + 1)))));
     }
     return ini;
 }

@@ -110,6 +110,37 @@ TEST_F(CatalogTest, NamesAreCutToFiftyCharacters) {
     EXPECT_EQ(cats->GetCatPos(Repeat("é", 50)), q);
 }
 
+// A byte that begins no well-formed sequence is one character, and so is each byte after it.
+TEST(NameCharacters, MalformedUtf8CountsByteByByte) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::size_t chars;     // characters the bytes count as
+        std::size_t firstChar; // bytes of the first of them
+    } cases[] = {
+        {"euro sign", "\xE2\x82\xAC", 1, 3},
+        {"G clef (4 bytes)", "\xF0\x9D\x84\x9E", 1, 4},
+        {"last code point U+10FFFF", "\xF4\x8F\xBF\xBF", 1, 4},
+        {"U+D7FF below the surrogates", "\xED\x9F\xBF", 1, 3},
+        {"U+E000 above the surrogates", "\xEE\x80\x80", 1, 3},
+        {"lead byte F5", "\xF5\x80\x80\x80", 4, 1},
+        {"byte FF", "\xFF\xBF\xBF", 3, 1},
+        {"overlong slash C0 AF", "\xC0\xAF", 2, 1},
+        {"overlong E0 80 AF", "\xE0\x80\xAF", 3, 1},
+        {"overlong F0 80 80 AF", "\xF0\x80\x80\xAF", 4, 1},
+        {"surrogate ED A0 80", "\xED\xA0\x80", 3, 1},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", 4, 1},
+        {"lone continuation byte", "\x80", 1, 1},
+        {"sequence cut short", "\xE2\x82", 2, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EXPECT_EQ(Utf8Length(k.bytes), k.chars);
+        const std::string head = Repeat("a", 49);
+        EXPECT_EQ(ToString50(head + k.bytes + "tail"), head + k.bytes.substr(0, k.firstChar));
+    }
+}
+
 TEST_F(CatalogTest, OnlyAsciiLettersAreFolded) {
     const int32_t p = AddCategory("Mine", {{"Écu", 1}}, true);
     TUnits& c = cats->Category(p);
