@@ -1,8 +1,10 @@
 #include "formulas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "numbers.h"
 #include "parser.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr const char* kInvalidExpression = "invalid or incomplete expression";
 constexpr const char* kTooLarge = "result too large";
+constexpr const char* kGradeRange = "source value must be >= 0 and < 90 degrees";
 
 constexpr Extended kDegPerRad = 57.295779513082320877L;
 constexpr Extended kRadPerDeg = 0.017453292519943295769L;
@@ -60,6 +63,40 @@ bool PivotConvert(const std::string& InTxt, int32_t InLIdx, int32_t OutLIdx, std
         return false;
     }
     return ShowResult(fromPivot(p), ResultText);
+}
+
+// k when d degrees is a whole multiple 90k of a right angle, nothing elsewhere. Neither pi
+// nor the degree factor is exact in 80 bits, so sine, cosine and tangent would leave
+// artefacts such as 5E-020 for sin 180 degrees or 4E019 for tan 90 degrees. The tolerance
+// takes in what a double input such as PI/2 radians brings along.
+std::optional<Extended> RightAngles(Extended d) {
+    const Extended k = std::nearbyint(d / 90);
+    if (std::fabs(d - 90 * k) > 1e-15L * std::max<Extended>(std::fabs(d), 1)) return std::nullopt;
+    return k;
+}
+
+// The trigonometric outputs at 90k degrees: exact, never -0, and no tangent at odd k.
+bool RightAngleResult(int32_t OutIdx, Extended k, std::string& ResultText) {
+    static constexpr int kSine[4] = {0, 1, 0, -1};
+    static constexpr int kCosine[4] = {1, 0, -1, 0};
+    const Extended m = std::fmod(k, 4.0L);
+    const auto q = static_cast<std::size_t>(m < 0 ? m + 4 : m);
+    switch (OutIdx) {
+    case -2: return ShowResult(kSine[q], ResultText);
+    case -3: return ShowResult(kCosine[q], ResultText);
+    case -4:
+        if (q % 2 == 1) {
+            ResultText = kTooLarge;
+            return false;
+        }
+        return ShowResult(0, ResultText);
+    default: // percent grade: defined from 0 up to, not including, 90 degrees
+        if (k != 0) {
+            ResultText = kGradeRange;
+            return false;
+        }
+        return ShowResult(0, ResultText);
+    }
 }
 
 } // namespace
@@ -263,13 +300,15 @@ QUANTARA_CONVERT_FUNC(AngleConvert) {
     // exact (MinGW's x87 one) give the same results as glibc.
     const Extended e = std::fmod(d, 360.0L) * kRadPerDeg;
     Extended r = 0;
+    if (OutIdx >= -4 && OutIdx <= -1)
+        if (const std::optional<Extended> k = RightAngles(d)) return RightAngleResult(OutIdx, *k, ResultText);
     switch (OutIdx) {
     case -4: r = std::tan(e); break;
     case -3: r = std::cos(e); break;
     case -2: r = std::sin(e); break;
     case -1:
         if (d < 0 || d >= 90) {
-            ResultText = "source value must be >= 0 and < 90 degrees";
+            ResultText = kGradeRange;
             return false;
         }
         r = std::tan(e) * 100;

@@ -99,6 +99,43 @@ TEST_F(FormulasTest, Angle) {
     RunCases(std::begin(cases), std::end(cases));
 }
 
+// At whole multiples of 90 degrees the trigonometric units are exact: no artefacts of an
+// inexact pi, no -0, and no tangent where it is infinite. Just outside the tolerance
+// (1e-15 of the angle, at least of 1 degree) the functions take over again.
+TEST_F(FormulasTest, AngleAtWholeRightAngles) {
+    const Case cases[] = {
+        {"90 degree to sine", AngleConvert, "90", 1, -2, 1, -2, "1", true},
+        {"90 degree to cosine", AngleConvert, "90", 1, -3, 1, -3, "0", true},
+        {"90 degree to tangent", AngleConvert, "90", 1, -4, 1, -4, "result too large", false},
+        {"180 degree to sine", AngleConvert, "180", 1, -2, 1, -2, "0", true},
+        {"180 degree to cosine", AngleConvert, "180", 1, -3, 1, -3, "-1", true},
+        {"180 degree to tangent", AngleConvert, "180", 1, -4, 1, -4, "0", true},
+        {"270 degree to sine", AngleConvert, "270", 1, -2, 1, -2, "-1", true},
+        {"270 degree to tangent", AngleConvert, "270", 1, -4, 1, -4, "result too large", false},
+        {"-90 degree to sine", AngleConvert, "-90", 1, -2, 1, -2, "-1", true},
+        {"-90 degree to cosine", AngleConvert, "-90", 1, -3, 1, -3, "0", true},
+        {"-180 degree to sine", AngleConvert, "-180", 1, -2, 1, -2, "0", true},
+        {"-180 degree to tangent", AngleConvert, "-180", 1, -4, 1, -4, "0", true},
+        {"-0 degree to sine", AngleConvert, "-0", 1, -2, 1, -2, "0", true},
+        {"720 degree to cosine", AngleConvert, "720", 1, -3, 1, -3, "1", true},
+        {"36000090 degree to cosine", AngleConvert, "36000090", 1, -3, 1, -3, "0", true},
+        {"PI/2 radian to cosine", AngleConvert, "PI/2", 0, -3, kRadian, -3, "0", true},
+        {"PI/2 radian to tangent", AngleConvert, "PI/2", 0, -4, kRadian, -4, "result too large", false},
+        {"PI radian to sine", AngleConvert, "PI", 0, -2, kRadian, -2, "0", true},
+        {"PI/2 radian to percent grade", AngleConvert, "PI/2", 0, -1, kRadian, -1,
+         "source value must be >= 0 and < 90 degrees", false},
+        {"sine 1 to cosine", AngleConvert, "1", -2, -3, -2, -3, "0", true},
+        {"cosine -1 to sine", AngleConvert, "-1", -3, -2, -3, -2, "0", true},
+        {"tangent 0 to cosine", AngleConvert, "0", -4, -3, -4, -3, "1", true},
+        {"9000 + 5E-12 degree to sine (inside)", AngleConvert, "9000+5E-12", 1, -2, 1, -2, "0", true},
+        {"90.0000000001 degree to cosine (outside)", AngleConvert, "90.0000000001", 1, -3, 1, -3,
+         "-1.7453604E-012", true},
+        {"180.0000000001 degree to tangent (outside)", AngleConvert, "180.0000000001", 1, -4, 1, -4,
+         "1.745112373E-012", true},
+    };
+    RunCases(std::begin(cases), std::end(cases));
+}
+
 TEST_F(FormulasTest, Fractions) {
     const Case cases[] = {
         {"0.75 fraction", FractionConvert, "0.75", 0, 1, 0, 1, "3/4", true},
