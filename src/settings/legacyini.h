@@ -1,9 +1,10 @@
 #pragma once
 // The legacy settings file: Windows INI text, read only. Section and key names match without
 // regard to ASCII case; the first occurrence of a section or key counts. A value is the text
-// after the first "=", blanks around it removed, and nothing else is interpreted: no
-// quotes, no inline comments, no continuation lines, no lists. Lines starting with ";" are
-// comments. Text that is not UTF-8 is taken as Windows-1252.
+// after the first "=", blanks around it removed, and one pair of matching quotes (' or ")
+// around it removed; nothing else is interpreted: no escapes, no inline comments, no
+// continuation lines, no lists. Lines starting with ";" are comments. Text that is not
+// UTF-8 is taken as Windows-1252.
 #include <cstdint>
 #include <map>
 #include <optional>

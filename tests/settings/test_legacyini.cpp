@@ -40,7 +40,6 @@ TEST(LegacyIni, ValuesAreTakenAsWritten) {
         "; a comment\r\n"
         "[Quantara]\r\n"
         "CalcProgram =  C:\\Tools\\calc, the \"best\" one ; really \r\n"
-        "Quoted=\"quoted\"\r\n"
         "Empty=\r\n"
         "Equals=a=b\r\n"
         "Continued=first \\\r\n"
@@ -50,7 +49,6 @@ TEST(LegacyIni, ValuesAreTakenAsWritten) {
         "Dup=second\r\n"
         "no equals sign\r\n");
     EXPECT_EQ(ini.ReadString("Quantara", "CalcProgram", "d"), "C:\\Tools\\calc, the \"best\" one ; really");
-    EXPECT_EQ(ini.ReadString("Quantara", "Quoted", "d"), "\"quoted\"");
     EXPECT_EQ(ini.ReadString("Quantara", "Empty", "d"), "");
     EXPECT_EQ(ini.ReadString("Quantara", "Equals", "d"), "a=b");
     EXPECT_EQ(ini.ReadString("Quantara", "Continued", "d"), "first \\");
@@ -59,6 +57,30 @@ TEST(LegacyIni, ValuesAreTakenAsWritten) {
     EXPECT_EQ(ini.ReadString("Quantara", "Dup", "d"), "first");
     EXPECT_EQ(ini.ReadString("Quantara", "Missing", "d"), "d");
     EXPECT_EQ(ini.ReadString("Nowhere", "CalcProgram", "d"), "d");
+}
+
+// One pair of matching quotes around the value goes, as the Windows profile functions read it.
+TEST(LegacyIni, OneMatchingPairOfQuotesIsStripped) {
+    const struct {
+        const char* written;
+        const char* read;
+    } cases[] = {
+        {"\"C:\\calc.exe\"", "C:\\calc.exe"},
+        {"'C:\\calc.exe'", "C:\\calc.exe"},
+        {"  \"  padded  \"  ", "  padded  "},
+        {"\"\"", ""},
+        {"\"\"twice\"\"", "\"twice\""},
+        {"\"", "\""},
+        {"'", "'"},
+        {"\"mixed'", "\"mixed'"},
+        {"\"open only", "\"open only"},
+        {"the \"best\" one", "the \"best\" one"},
+    };
+    for (const auto& c : cases) {
+        const TLegacyIni ini = TLegacyIni::Parse(std::string("[Quantara]\nCalcProgram=") + c.written + "\n");
+        EXPECT_EQ(ini.ReadString("Quantara", "CalcProgram", "d"), c.read) << c.written;
+    }
+    EXPECT_EQ(TLegacyIni::Parse("[Quantara]\nViewType=\"3\"\n").ReadInteger("Quantara", "ViewType", 1), 3);
 }
 
 TEST(LegacyIni, NamesIgnoreAsciiCaseAndTheFirstSectionCounts) {
