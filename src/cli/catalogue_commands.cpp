@@ -34,6 +34,52 @@ void PrintLine(std::string_view s) {
 
 void Error(const std::string& message) { std::fprintf(stderr, "quantara-cli: %s\n", message.c_str()); }
 
+// Messages show at most this many characters of what the user typed.
+constexpr std::size_t MaxEchoChars = 60;
+
+// What the user typed, fit to be shown in a message on a terminal: control characters
+// (which could drive the terminal) and bytes that are not UTF-8 written as escapes, and a
+// long text cut with "…".
+std::string Echo(std::string_view typed) {
+    const auto escape = [](const char* format, unsigned value) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, format, value);
+        return std::string(buf);
+    };
+    std::string shown;
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < typed.size();) {
+        char32_t cp = 0;
+        std::size_t len = Utf8Sequence(typed, i, cp);
+        std::string piece;
+        if (len == 0) {
+            len = 1;
+            piece = escape("\\x%02X", static_cast<unsigned char>(typed[i]));
+        } else if (cp == '\\') {
+            piece = "\\\\";
+        } else if (cp == '\n') {
+            piece = "\\n";
+        } else if (cp == '\t') {
+            piece = "\\t";
+        } else if (cp < 0x20 || cp == 0x7F) {
+            piece = escape("\\x%02X", static_cast<unsigned>(cp));
+        } else if (cp >= 0x80 && cp < 0xA0) {
+            piece = escape("\\u%04X", static_cast<unsigned>(cp));
+        } else {
+            piece.assign(typed.substr(i, len));
+        }
+        const std::size_t pieceChars = Utf8Length(piece);
+        if (chars + pieceChars > MaxEchoChars) return shown + "…";
+        shown += piece;
+        chars += pieceChars;
+        i += len;
+    }
+    return shown;
+}
+
+// A name or value the user typed, in quotation marks.
+std::string QuotedEcho(std::string_view typed) { return Quoted(Echo(typed)); }
+
 // A result that could not be written is no result: scripts must not take it for one.
 int Finish(int rc) {
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -104,7 +150,7 @@ std::string Suggestion(std::string_view typed, const std::vector<std::string>& n
 int32_t FindCategory(const std::string& name) {
     const int32_t pos = Categories->GetCatPos(name);
     if (pos < 0)
-        Error("unknown category " + Quoted(name) + Suggestion(name, Categories->allcats) +
+        Error("unknown category " + QuotedEcho(name) + Suggestion(name, Categories->allcats) +
               " (quantara-cli list shows them all)");
     return pos;
 }
@@ -112,7 +158,7 @@ int32_t FindCategory(const std::string& name) {
 int32_t FindUnit(const TUnits& cat, const std::string& name) {
     const int32_t pos = cat.GetUnitPos(name);
     if (pos < 0)
-        Error("unknown unit " + Quoted(name) + " in category " + Quoted(cat.name) +
+        Error("unknown unit " + QuotedEcho(name) + " in category " + Quoted(cat.name) +
               Suggestion(name, cat.allunits) + " (quantara-cli list " + Quoted(cat.name) + " shows them all)");
     return pos;
 }
@@ -180,31 +226,35 @@ int ParseConvertOptions(const std::vector<std::string>& args, TConvertOptions& o
         static const char* const valued[] = {"--format", "--decimals", "--decimal-separator", "--thousands-separator",
                                              "--pressure-in", "--pressure-out"};
         if (std::find(std::begin(valued), std::end(valued), name) == std::end(valued))
-            return UsageError("unknown option " + arg);
+            return UsageError("unknown option " + Echo(arg));
         if (!hasValue) {
             if (i + 1 >= args.size()) return UsageError("option " + name + " needs a value");
             value = args[++i];
         }
         if (name == "--format") {
             const auto v = ViewTypeOf(value);
-            if (!v) return UsageError("--format takes auto, scientific, fixed or thousands, not " + Quoted(value));
+            if (!v)
+                return UsageError("--format takes auto, scientific, fixed or thousands, not " +
+                                  QuotedEcho(value));
             o.viewType = *v;
         } else if (name == "--decimals") {
             if (value.size() != 1 || !IsDigit(value[0]))
-                return UsageError("--decimals takes a number from 0 to 9, not " + Quoted(value));
+                return UsageError("--decimals takes a number from 0 to 9, not " + QuotedEcho(value));
             o.decimals = value[0] - '0';
         } else if (name == "--decimal-separator" || name == "--thousands-separator") {
             if (Utf8Length(value) != 1 || IsDigit(value[0]))
-                return UsageError(name + " takes one character that is not a digit, not " + Quoted(value));
+                return UsageError(name + " takes one character that is not a digit, not " +
+                                  QuotedEcho(value));
             // The evaluator would read such a separator as part of the expression.
             if (name == "--decimal-separator" &&
                 (IsAsciiLetter(value[0]) || std::string_view("+-*/^() ").find(value[0]) != std::string_view::npos))
-                return UsageError("--decimal-separator cannot be a letter, a blank or an operator: " + Quoted(value));
+                return UsageError("--decimal-separator cannot be a letter, a blank or an operator: " +
+                                  QuotedEcho(value));
             (name == "--decimal-separator" ? o.separators.decimal : o.separators.thousands) = value;
             if (name == "--thousands-separator") thousandsGiven = true;
         } else {
             const auto v = PressureKind(value);
-            if (!v) return UsageError(name + " takes absolute or gauge, not " + Quoted(value));
+            if (!v) return UsageError(name + " takes absolute or gauge, not " + QuotedEcho(value));
             (name == "--pressure-in" ? o.pressureIn : o.pressureOut) = *v;
         }
     }
@@ -223,7 +273,7 @@ int List(const std::vector<std::string>& args) {
     bool optionsEnded = false;
     for (const std::string& a : args) {
         if (!optionsEnded && a == "--") optionsEnded = true;
-        else if (!optionsEnded && a.size() > 1 && a[0] == '-') return UsageError("unknown option " + a);
+        else if (!optionsEnded && a.size() > 1 && a[0] == '-') return UsageError("unknown option " + Echo(a));
         else words.push_back(a);
     }
     if (words.size() > 1) return UsageError("list takes at most one category");
@@ -285,22 +335,18 @@ int Convert(const std::vector<std::string>& args) {
     view.pressureIn = o.pressureIn;
     view.pressureOut = o.pressureOut;
     Categories->activecat = cat;
-    Categories->DoConversion();
-
-    // DoConversion drops the function's verdict; asking ConvertOne again with the same
-    // arguments gets it without a second engine path.
-    std::string again;
+    // The text printed and the exit status come from the same evaluation: an input such as
+    // RND must not be evaluated a second time for the status.
+    const int32_t succeeded = Categories->DoConversion();
     if (!o.all) {
         PrintLine(view.output);
-        return Finish(ConvertOne(cat, value, in, out, again) ? 0 : 1);
+        return Finish(succeeded == 1 ? 0 : 1);
     }
-    bool anySucceeded = units.count == 0;
     for (int32_t i = 0; i < units.count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         PrintLine(units.allunits[at] + "\t" + (at < view.values.size() ? view.values[at] : std::string()));
-        if (ConvertOne(cat, value, in, i, again)) anySucceeded = true;
     }
-    return Finish(anySucceeded ? 0 : 1);
+    return Finish(succeeded > 0 || units.count == 0 ? 0 : 1);
 }
 
 int Dump(const std::vector<std::string>& args) {
@@ -310,7 +356,7 @@ int Dump(const std::vector<std::string>& args) {
     for (const std::string& a : args) {
         if (!optionsEnded && a == "--") optionsEnded = true;
         else if (!optionsEnded && a == "--factors") factors = true;
-        else if (!optionsEnded && a.size() > 1 && a[0] == '-') return UsageError("unknown option " + a);
+        else if (!optionsEnded && a.size() > 1 && a[0] == '-') return UsageError("unknown option " + Echo(a));
         else files.push_back(a);
     }
     if (files.size() != 1) return UsageError("dump takes one FILE (- for standard output)");

@@ -104,7 +104,9 @@ public:
     void SortCats();
     void ClearDataVars();
     void Refresh();
-    void DoConversion();
+    // Converts the input of the view into its output (and every value cell in all-results
+    // mode); returns how many of the conversions succeeded.
+    int32_t DoConversion();
     // Asks the window for a file and writes the catalogue dump to it.
     void Dump(bool factors);
 

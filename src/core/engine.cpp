@@ -63,24 +63,26 @@ bool ConvertOne(int32_t c, const std::string& text, int32_t in, int32_t out, std
     return f(c, t, in, out, inConv, outConv, inIdx, outIdx, result);
 }
 
-void TCategories::DoConversion() {
-    if (!MainView || activecat < 1 || activecat > count) return;
+int32_t TCategories::DoConversion() {
+    if (!MainView || activecat < 1 || activecat > count) return 0;
     const std::string text = MainView->InputText();
     const int in = MainView->InputIndex();
     const int out = MainView->OutputIndex();
     std::string result;
 
     if (!(Config && Config->AllResults)) {
-        ConvertOne(activecat, text, in, out, result);
+        const bool ok = ConvertOne(activecat, text, in, out, result);
         MainView->SetOutputText(result);
-        return;
+        return ok ? 1 : 0;
     }
+    int32_t succeeded = 0;
     const int32_t n = Category(activecat).count;
     for (int32_t i = 0; i < n; ++i) {
-        ConvertOne(activecat, text, in, i, result);
+        if (ConvertOne(activecat, text, in, i, result)) ++succeeded;
         MainView->SetValueCell(i, result);
         if (i == out) MainView->SetOutputText(result);
     }
+    return succeeded;
 }
 
 bool LinearConvert(int32_t ActiveCat, const std::string& InTxt, int32_t InLIdx, int32_t OutLIdx, Extended InConv,

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "names.h"
+
 namespace {
 
 struct TRun {
@@ -255,6 +257,52 @@ TEST_F(CliTest, UnknownNamesAreNamedWithCloseSuggestions) {
     EXPECT_EQ(none.code, 2);
     EXPECT_NE(none.err.find("unknown unit \"qqqqqqqqqqqq\""), std::string::npos);
     EXPECT_EQ(none.err.find("did you mean"), std::string::npos);
+}
+
+// The status must tell about the text printed: a value with RND fails half the time, so a
+// second evaluation for the status would disagree with the first about as often.
+TEST_F(CliTest, StatusFollowsThePrintedResult) {
+    for (int i = 0; i < 24; ++i) {
+        const TRun run = Run({"convert", "Length", "SQRT(RND-0.5)", "meter", "meter"});
+        const bool error = run.out == "invalid or incomplete expression\n" || run.out == "result too large\n";
+        EXPECT_EQ(run.code, error ? 1 : 0) << run.out;
+    }
+}
+
+// Names and values typed by the user come back in messages without anything a terminal
+// would act on, and at most 60 characters of them.
+TEST_F(CliTest, TypedTextInMessagesIsEscapedAndCut) {
+    const std::string sixty(60, 'x');
+    const struct {
+        std::vector<std::string> args;
+        std::string shown;
+    } cases[] = {
+        {{"convert", "Len\x1B[2Jgth", "1", "mile", "meter"}, "unknown category \"Len\\x1B[2Jgth\""},
+        {{"convert", "Length", "1", "mi\nle\t\x7F", "meter"}, "unknown unit \"mi\\nle\\t\\x7F\""},
+        {{"convert", "Length", "1", "mile", "\xC2\x9B" "31m"}, "unknown unit \"\\u009B31m\""},
+        {{"convert", "Length", "1", "mile", "\x9B" "31m\xFF"}, "unknown unit \"\\x9B31m\\xFF\""},
+        {{"convert", "Length", "1", "mile", "back\\slash"}, "unknown unit \"back\\\\slash\""},
+        {{"convert", "Length", "1", "mile", "grün"}, "unknown unit \"grün\""},
+        {{"convert", sixty, "1", "mile", "meter"}, "unknown category \"" + sixty + "\""},
+        {{"convert", sixty + "y", "1", "mile", "meter"}, "unknown category \"" + sixty + "…\""},
+        {{"convert", std::string(100000, 'x'), "1", "mile", "meter"}, "unknown category \"" + sixty + "…\""},
+        {{"convert", std::string(58, 'x') + "\x1B", "1", "mile", "meter"},
+         "unknown category \"" + std::string(58, 'x') + "…\""},
+        {{"list", "--" + std::string(100000, 'y')}, "unknown option --" + std::string(58, 'y') + "…"},
+        {{"convert", "--format", "\x1B]0;title\x07", "Length", "1", "mile", "meter"},
+         "not \"\\x1B]0;title\\x07\""},
+    };
+    for (const auto& c : cases) {
+        const TRun run = Run(c.args);
+        EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err.substr(0, 300);
+        EXPECT_LT(run.err.size(), 2000u);
+        EXPECT_TRUE(IsUtf8(run.err)) << run.err.substr(0, 300);
+        for (std::size_t i = 0; i < run.err.size(); ++i) {
+            const auto b = static_cast<unsigned char>(run.err[i]);
+            const bool c1 = b == 0xC2 && i + 1 < run.err.size() && static_cast<unsigned char>(run.err[i + 1]) < 0xA0;
+            EXPECT_FALSE((b < 0x20 && b != '\n') || b == 0x7F || c1) << "byte " << i << " of " << run.err;
+        }
+    }
 }
 
 TEST_F(CliTest, WrongUsageExitsTwoWithUsage) {

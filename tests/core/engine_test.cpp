@@ -189,9 +189,12 @@ TEST_F(EngineTest, SingleResultGoesToTheOutputField) {
     view.inIndex = 2;
     view.outIndex = 0;
     view.values.assign(5, "old");
-    cats->DoConversion();
+    EXPECT_EQ(cats->DoConversion(), 1);
     EXPECT_EQ(view.output, "1609.344");
     EXPECT_EQ(view.values, std::vector<std::string>(5, "old"));
+    view.input = "1x";
+    EXPECT_EQ(cats->DoConversion(), 0);
+    EXPECT_EQ(view.output, "invalid or incomplete expression");
 }
 
 TEST_F(EngineTest, AllResultsFillTheValueColumn) {
@@ -201,7 +204,7 @@ TEST_F(EngineTest, AllResultsFillTheValueColumn) {
     view.input = "1";
     view.inIndex = 1;
     view.outIndex = 2;
-    cats->DoConversion();
+    EXPECT_EQ(cats->DoConversion(), 5);
     EXPECT_EQ(view.values,
               (std::vector<std::string>{"1000", "1", "0.6213711922", "0", "1E-4897"}));
     EXPECT_EQ(view.output, "0.6213711922");
