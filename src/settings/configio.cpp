@@ -35,9 +35,10 @@ std::string Nnn(int32_t i) {
 
 std::string UserSuffix(int k) { return " - User " + std::to_string(k); }
 
+// Only a regular file (or a link to one) is read: opening a named pipe would wait forever.
 bool FileExists(const std::string& path) {
     std::error_code ec;
-    return fs::exists(path, ec) && !fs::is_directory(path, ec);
+    return fs::is_regular_file(path, ec);
 }
 
 // The reads of the load, from the store (under a key) or from the legacy file (in a section).
@@ -74,6 +75,8 @@ TFontSpec ReadFont(const TSource& src, const std::string& prefix, TFontSpec font
     const std::string face = src.String(prefix + "Name", def.name);
     if (!face.empty()) font.name = face;
     font.size = src.Integer(prefix + "Size", def.size);
+    // A size no one would choose is a damaged value; kept, it would blank the window.
+    if (font.size < MinFontPoints || font.size > MaxFontPoints) font.size = def.size;
     font.color = ColorFromStored(src.Integer(prefix + "Color", ColorToStored(def.color)));
     const int32_t charset = src.Integer(prefix + "Charset", def.charset);
     if (charset < 0 || charset > 255) throw std::out_of_range("character set out of range");
@@ -135,7 +138,10 @@ void LoadWindow(const TSource& src, TSettingsWindow& window, bool maximized) {
         return;
     }
     const TWindowRect screen = window.PrimaryScreen();
+    const TWindowRect all = window.AllScreens();
     const auto part = [](double f, int size) { return static_cast<int>(std::trunc(f * size)); };
+    // A size below the window's minimum or beyond every screen is a damaged value.
+    const auto size = [](int32_t v, int least, int most, int def) { return v < least || v > most ? def : v; };
     TWindowRect r = window.Bounds();
     r.top = src.Integer("FormTop", screen.top + part(0.04, screen.height));
     window.SetBounds(r);
@@ -143,10 +149,12 @@ void LoadWindow(const TSource& src, TSettingsWindow& window, bool maximized) {
     r.left = src.Integer("FormLeft", screen.left + part(0.04, screen.width));
     window.SetBounds(r);
     r = window.Bounds();
-    r.height = src.Integer("FormHeight", part(0.8, screen.height));
+    const int defHeight = part(0.8, screen.height);
+    r.height = size(src.Integer("FormHeight", defHeight), MinWindowHeight, std::max(all.height, defHeight), defHeight);
     window.SetBounds(r);
     r = window.Bounds();
-    r.width = src.Integer("FormWidth", part(0.8, screen.width));
+    const int defWidth = part(0.8, screen.width);
+    r.width = size(src.Integer("FormWidth", defWidth), MinWindowWidth, std::max(all.width, defWidth), defWidth);
     window.SetBounds(r);
 
     r = window.Bounds();
@@ -249,6 +257,9 @@ void LoadSettings(TSettingsStore& store, TSettingsTarget& target) {
     TMainView& view = target.view;
     TSettingsWindow& window = target.window;
 
+    if (const std::string why = store.ReadError(); !why.empty())
+        std::fprintf(stderr, "Quantara: the settings cannot be read (%s); starting with the defaults\n", why.c_str());
+
     std::optional<TLegacyIni> legacy;
     if (!store.KeyExists("")) {
         for (const std::string& path : target.legacyFiles) {
@@ -268,7 +279,8 @@ void LoadSettings(TSettingsStore& store, TSettingsTarget& target) {
     src.At("", MainSection);
     const bool maximized = src.Bool("IsMaximized", false);
     config.ViewType = src.Integer("ViewType", config.ViewType);
-    config.Decimals = src.Integer("Precision", config.Decimals);
+    const int32_t decimals = src.Integer("Precision", config.Decimals);
+    if (decimals >= 0 && decimals <= 9) config.Decimals = decimals;
     config.SortUnits = src.Bool("SortUnits", config.SortUnits);
     config.SortCats = src.Bool("SortCategories", config.SortCats);
     config.AllResults = src.Bool("ShowAllResults", config.AllResults);

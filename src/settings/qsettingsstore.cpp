@@ -1,11 +1,14 @@
 #include "qsettingsstore.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #ifndef Q_OS_WIN
@@ -58,11 +61,38 @@ bool SyncPath(const std::string& path, int flags) {
 }
 #endif
 
+// The file that path names once its symbolic links are followed (it need not exist);
+// nothing when they loop or cannot be read.
+std::optional<fs::path> FollowLinks(fs::path path, std::error_code& ec) {
+    for (int hops = 0; hops < 40; ++hops) {
+        const fs::file_status st = fs::symlink_status(path, ec);
+        if (!fs::is_symlink(st)) {
+            ec.clear();
+            return path;
+        }
+        const fs::path target = fs::read_symlink(path, ec);
+        if (ec) return std::nullopt;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    ec = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+    return std::nullopt;
+}
+
+// QSettings locks the file it writes with file + ".lock". A lock left behind by a run that
+// was killed during its save is held by no living process, yet QSettings would wait half a
+// minute for it to age; here it counts as stale after half a second.
+void ClearStaleLock(const std::string& file) {
+    QLockFile lock(Q(file) + QStringLiteral(".lock"));
+    lock.setStaleLockTime(500);
+    if (lock.tryLock(1000)) lock.unlock();
+}
+
 } // namespace
 
 TSettingsFileStore::TSettingsFileStore(std::string path) : path_(std::move(path)) {
     std::error_code ec;
-    if (fs::exists(path_, ec)) {
+    const fs::file_status st = fs::status(path_, ec);
+    if (fs::is_regular_file(st)) {
         QSettings file(Q(path_), QSettings::IniFormat);
         for (const QString& full : file.allKeys()) {
             const std::optional<TStoredValue> v = FromVariant(file.value(full));
@@ -72,44 +102,58 @@ TSettingsFileStore::TSettingsFileStore(std::string path) : path_(std::move(path)
             if (slash == std::string::npos) PutValue("", s, *v);
             else PutValue(s.substr(0, slash), s.substr(slash + 1), *v);
         }
+    } else if (st.type() != fs::file_type::not_found) {
+        readError_ = ec ? path_ + ": " + ec.message() : path_ + " is not a regular file";
     }
     Recover();
 }
 
+bool TSettingsFileStore::Fail(std::string reason) {
+    flushError_ = std::move(reason);
+    return false;
+}
+
 bool TSettingsFileStore::Flush() {
-    const fs::path target(path_);
-    const std::string temp = path_ + ".new";
+    flushError_.clear();
     std::error_code ec;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    const std::optional<fs::path> resolved = FollowLinks(path_, ec);
+    if (!resolved) return Fail(ec.message());
+    const fs::path& target = *resolved;
+    const fs::file_status old = fs::status(target, ec);
+    if (old.type() != fs::file_type::not_found && !fs::is_regular_file(old))
+        return Fail(ec ? ec.message() : "it is not a regular file");
+
+    const std::string temp = target.string() + ".new";
+    if (target.has_parent_path()) {
+        fs::create_directories(target.parent_path(), ec);
+        if (ec) return Fail(target.parent_path().string() + ": " + ec.message());
+    }
     fs::remove(temp, ec);
+    ClearStaleLock(temp);
+    {
+        QFile probe(Q(temp));
+        if (!probe.open(QIODevice::WriteOnly)) return Fail(temp + ": " + probe.errorString().toStdString());
+    }
+    const auto abandon = [&](std::string reason) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return Fail(std::move(reason));
+    };
     {
         QSettings file(Q(temp), QSettings::IniFormat);
         file.clear();
         for (const auto& [path, v] : Dump()) file.setValue(Q(path), ToVariant(v));
         file.sync();
-        if (file.status() != QSettings::NoError) {
-            fs::remove(temp, ec);
-            return false;
-        }
+        if (file.status() != QSettings::NoError) return abandon(temp + " could not be written");
     }
     // Keep the permissions the user gave the file.
-    const fs::file_status old = fs::status(target, ec);
-    if (!ec && fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
+    if (fs::exists(old)) fs::permissions(temp, old.permissions(), ec);
 #ifndef Q_OS_WIN
-    if (!SyncPath(temp, O_RDONLY)) {
-        fs::remove(temp, ec);
-        return false;
-    }
+    if (!SyncPath(temp, O_RDONLY)) return abandon(temp + " could not be written to the disk");
 #endif
-    if (beforeReplace && !beforeReplace()) {
-        fs::remove(temp, ec);
-        return false;
-    }
+    if (beforeReplace && !beforeReplace()) return abandon("the save was abandoned");
     fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
+    if (ec) return abandon(ec.message());
 #ifndef Q_OS_WIN
     // Makes the rename itself durable; the data is safe either way.
     SyncPath(target.has_parent_path() ? target.parent_path().string() : std::string("."), O_RDONLY | O_DIRECTORY);
@@ -167,6 +211,14 @@ void TQSettingsStore::PutValue(const std::string& key, const std::string& name, 
 bool TQSettingsStore::Flush() {
     settings_->sync();
     return settings_->status() == QSettings::NoError;
+}
+
+std::string TQSettingsStore::FlushError() const {
+    switch (settings_->status()) {
+    case QSettings::NoError: return {};
+    case QSettings::AccessError: return "access was denied";
+    default: return "the settings could not be written";
+    }
 }
 
 std::string UserSettingsLocation() {

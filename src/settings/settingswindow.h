@@ -7,6 +7,12 @@ struct TWindowRect {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
+// The smallest window, and the font sizes in points that the window can be laid out with.
+inline constexpr int MinWindowWidth = 350;
+inline constexpr int MinWindowHeight = 250;
+inline constexpr int MinFontPoints = 4;
+inline constexpr int MaxFontPoints = 96;
+
 struct TFontSpec {
     std::string name;   // face name
     int size = 0;       // points
@@ -22,6 +28,7 @@ public:
 
     virtual TWindowRect PrimaryScreen() const = 0;                 // whole primary screen
     virtual TWindowRect MonitorOf(const TWindowRect& r) const = 0; // whole monitor that r is on
+    virtual TWindowRect AllScreens() const = 0;                    // the rectangle around every screen
     virtual TWindowRect Bounds() const = 0;                        // the window's frame
     virtual void SetBounds(const TWindowRect& r) = 0;
     virtual bool IsMaximized() const = 0;

@@ -47,6 +47,11 @@ public:
     // Makes everything written so far durable. False when that failed; then what the
     // backend held before the unsaved writes is still there.
     virtual bool Flush() { return true; }
+    // Why the last Flush failed, in words for the user; empty after one that did not fail.
+    virtual std::string FlushError() const { return {}; }
+    // Why the stored settings could not be read when the store was opened; empty when they
+    // could. The store then starts empty.
+    virtual std::string ReadError() const { return {}; }
 
     // Reads that never fail: the default when the value is missing or has another type
     // that cannot stand for the asked one. Text counts as an integer when it is one ("12",

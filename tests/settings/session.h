@@ -2,6 +2,7 @@
 // One run of the program without a screen: the built-in catalogue, a window that only holds
 // what the real one would show, and the settings record, wired to the globals the catalogue
 // uses. Runs of the program follow one another, never overlap.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,17 @@ public:
         for (const TWindowRect& m : monitors)
             if (cx >= m.left && cx < m.left + m.width && cy >= m.top && cy < m.top + m.height) return m;
         return primary;
+    }
+    TWindowRect AllScreens() const override {
+        int left = primary.left, top = primary.top;
+        int right = primary.left + primary.width, bottom = primary.top + primary.height;
+        for (const TWindowRect& m : monitors) {
+            left = std::min(left, m.left);
+            top = std::min(top, m.top);
+            right = std::max(right, m.left + m.width);
+            bottom = std::max(bottom, m.top + m.height);
+        }
+        return {left, top, right - left, bottom - top};
     }
     TWindowRect Bounds() const override { return bounds; }
     void SetBounds(const TWindowRect& r) override { bounds = r; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -87,17 +88,17 @@ TEST(LoadSettings, FirstStartTakesTheDefaults) {
     const std::vector<std::string> builtIn = s.view.tabs;
     s.Load(store);
 
-    TConfig expected;
-    expected.Init();
-    EXPECT_EQ(s.config.ViewType, expected.ViewType);
-    EXPECT_EQ(s.config.Decimals, expected.Decimals);
-    EXPECT_EQ(s.config.SortUnits, expected.SortUnits);
-    EXPECT_EQ(s.config.SortCats, expected.SortCats);
-    EXPECT_EQ(s.config.AllResults, expected.AllResults);
-    EXPECT_EQ(s.config.Toolbar, expected.Toolbar);
-    EXPECT_EQ(s.config.Multiline, expected.Multiline);
-    EXPECT_EQ(s.config.FindStyle, expected.FindStyle);
-    EXPECT_EQ(s.config.CalcProg, expected.CalcProg);
+    // AutoFormat with 4 decimals, sorted units and tabs, all results, the toolbar, one row of
+    // tabs, the whole name searched, the system calculator.
+    EXPECT_EQ(s.config.ViewType, 1);
+    EXPECT_EQ(s.config.Decimals, 4);
+    EXPECT_TRUE(s.config.SortUnits);
+    EXPECT_TRUE(s.config.SortCats);
+    EXPECT_TRUE(s.config.AllResults);
+    EXPECT_TRUE(s.config.Toolbar);
+    EXPECT_FALSE(s.config.Multiline);
+    EXPECT_EQ(s.config.FindStyle, 1);
+    EXPECT_EQ(s.config.CalcProg, "");
 
     // 80 % of 1366 x 768 at 4 % from the edges, truncated.
     EXPECT_EQ(s.window.bounds, (TWindowRect{54, 30, 1092, 614}));
@@ -460,14 +461,69 @@ TEST(LoadSettings, SortedCategoriesOverrideTheStoredOrder) {
     EXPECT_EQ(s.view.tabs, SortedTabs(builtIn));
 }
 
-TEST(LoadSettings, ValuesOutsideTheirRangesStayAsStored) {
-    TMemoryStore store;
-    store.WriteInteger("", "ViewType", 7);
-    store.WriteInteger("", "Precision", -2);
-    TSession s;
-    s.Load(store);
-    EXPECT_EQ(s.config.ViewType, 7);
-    EXPECT_EQ(s.config.Decimals, -2);
+// Values that would break the window (a damaged or hand-edited store) give way to the
+// defaults; the others are loaded as stored.
+TEST(LoadSettings, ValuesOutsideTheirRanges) {
+    const struct {
+        const char* name;
+        int32_t stored;
+        int32_t loaded;
+    } cases[] = {
+        {"ViewType", 7, 7},
+        {"Precision", 0, 0},
+        {"Precision", 9, 9},
+        {"Precision", -2, 4},
+        {"Precision", 10, 4},
+        {"Precision", INT32_MAX, 4},
+        {"Font1Size", 4, 4},
+        {"Font1Size", 96, 96},
+        {"Font1Size", 3, 9},
+        {"Font1Size", 97, 9},
+        {"Font1Size", 0, 9},
+        {"Font1Size", INT32_MAX, 9},
+        {"Font2Size", 500, 8},
+        {"Font2Size", -8, 8},
+    };
+    for (const auto& c : cases) {
+        TMemoryStore store;
+        store.WriteInteger("", c.name, c.stored);
+        TSession s;
+        s.Load(store);
+        const std::string name = c.name;
+        const int32_t loaded = name == "ViewType"    ? s.config.ViewType
+                               : name == "Precision" ? s.config.Decimals
+                               : name == "Font1Size" ? s.window.panel.size
+                                                     : s.window.tab.size;
+        EXPECT_EQ(loaded, c.loaded) << c.name << " = " << c.stored;
+    }
+}
+
+TEST(LoadSettings, AWindowSizeOutsideTheScreensIsTheDefault) {
+    // Two screens side by side: 3200 x 1280 around both; the defaults are 80 % of the first.
+    const struct {
+        int width, height;
+        int loadedWidth, loadedHeight;
+    } cases[] = {
+        {350, 250, 350, 250},
+        {3200, 1280, 3200, 1280},
+        {349, 600, 1536, 600},
+        {800, 249, 800, 864},
+        {3201, 600, 1536, 600},
+        {800, 1281, 800, 864},
+        {INT32_MAX, INT32_MAX, 1536, 864},
+        {-800, 0, 1536, 864},
+    };
+    for (const auto& c : cases) {
+        TMemoryStore store;
+        store.WriteInteger("", "FormWidth", c.width);
+        store.WriteInteger("", "FormHeight", c.height);
+        TSession s;
+        s.window.primary = {0, 0, 1920, 1080};
+        s.window.monitors = {{1920, -200, 1280, 1024}};
+        s.Load(store);
+        EXPECT_EQ(s.window.bounds.width, c.loadedWidth) << c.width << " x " << c.height;
+        EXPECT_EQ(s.window.bounds.height, c.loadedHeight) << c.width << " x " << c.height;
+    }
 }
 
 TEST(LoadSettings, AnUnknownOrEmptyActiveCategoryShowsTheFirstTab) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QSettings>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -208,6 +211,112 @@ TEST(SettingsFile, KeepsItsPermissions) {
     s.WriteInteger("", "A", 2);
     ASSERT_TRUE(s.Flush());
     EXPECT_EQ(fs::status(dir.File()).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Opening a named pipe would wait for a writer forever; a folder or a looping link cannot
+// be read either. None of them is replaced by a save.
+TEST(SettingsFile, WhatIsNotARegularFileIsNeitherReadNorReplaced) {
+    const struct {
+        const char* what;
+        void (*make)(const fs::path& file);
+    } cases[] = {
+        {"named pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"link to a named pipe",
+         [](const fs::path& f) {
+             ASSERT_EQ(::mkfifo((f.string() + ".fifo").c_str(), 0600), 0);
+             fs::create_symlink(f.filename().string() + ".fifo", f);
+         }},
+        {"folder", [](const fs::path& f) { fs::create_directory(f); }},
+        {"link to itself", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TTempDir dir;
+        const fs::path file = dir.File();
+        fs::create_directories(file.parent_path());
+        c.make(file);
+        const fs::file_type kind = fs::symlink_status(file).type();
+
+        TSettingsFileStore store(file.string());
+        EXPECT_NE(store.ReadError().find(file.string()), std::string::npos) << store.ReadError();
+        TSession s;
+        ::testing::internal::CaptureStderr();
+        s.Load(store);
+        const std::string warning = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(warning.find("settings cannot be read"), std::string::npos) << warning;
+        EXPECT_NE(warning.find(file.string()), std::string::npos) << warning;
+        EXPECT_EQ(s.config.Decimals, 4);
+        EXPECT_EQ(s.window.shown, 1);
+
+        s.config.Decimals = 7;
+        EXPECT_FALSE(s.Save(store));
+        EXPECT_FALSE(store.FlushError().empty());
+        EXPECT_EQ(fs::symlink_status(file).type(), kind);
+        EXPECT_FALSE(fs::exists(file.string() + ".new"));
+    }
+}
+
+// A settings file kept elsewhere (a repository of dotfiles) and linked in stays linked: the
+// save replaces the file the link points to.
+TEST(SettingsFile, ALinkStaysALinkAndItsTargetIsReplaced) {
+    const struct {
+        const char* what;
+        bool targetExists;
+        bool twoLinks;
+    } cases[] = {
+        {"link to a file", true, false},
+        {"link to a link to a file", true, true},
+        {"link to a file not yet there", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TTempDir dir;
+        const fs::path file = dir.File();
+        const fs::path dotfiles = dir.path / "dotfiles";
+        fs::create_directories(file.parent_path());
+        fs::create_directories(dotfiles);
+        const fs::path target = dotfiles / "Quantara.conf";
+        if (c.targetExists) std::ofstream(target) << "[General]\nPrecision=2\n";
+        fs::path linked = "../dotfiles/Quantara.conf";
+        if (c.twoLinks) {
+            fs::create_symlink("Quantara.conf", dotfiles / "current.conf");
+            linked = "../dotfiles/current.conf";
+        }
+        fs::create_symlink(linked, file);
+
+        TSettingsFileStore store(file.string());
+        EXPECT_EQ(store.ReadError(), "");
+        EXPECT_EQ(store.ReadInteger("", "Precision", 0), c.targetExists ? 2 : 0);
+        store.WriteInteger("", "Precision", 8);
+        ASSERT_TRUE(store.Flush()) << store.FlushError();
+
+        EXPECT_TRUE(fs::is_symlink(file));
+        EXPECT_EQ(fs::read_symlink(file), linked);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+        EXPECT_NE(ReadAll(target.string()).find("Precision=8"), std::string::npos);
+        EXPECT_FALSE(fs::exists(target.string() + ".new"));
+        EXPECT_FALSE(fs::exists(file.string() + ".new"));
+    }
+}
+
+// A run killed during its save can leave the lock of the new file behind, empty or with
+// something that is not a lock in it. The next save passes it without the half-minute wait
+// that a lock of unknown owner would otherwise get; ten seconds is a generous bound.
+TEST(SettingsFile, AStaleLockDelaysTheSaveOnlyBriefly) {
+    for (const char* content : {"", "garbage\n"}) {
+        SCOPED_TRACE(content);
+        TTempDir dir;
+        fs::create_directories(fs::path(dir.File()).parent_path());
+        std::ofstream(dir.File() + ".new.lock") << content;
+        TSettingsFileStore store(dir.File());
+        store.WriteInteger("", "Precision", 8);
+        QElapsedTimer timer;
+        timer.start();
+        ASSERT_TRUE(store.Flush()) << store.FlushError();
+        EXPECT_LT(timer.elapsed(), 10000);
+        EXPECT_NE(ReadAll(dir.File()).find("Precision=8"), std::string::npos);
+        EXPECT_FALSE(fs::exists(dir.File() + ".new.lock"));
+    }
 }
 
 TEST(UserSettings, LiveInTheUsersConfigurationFolder) {

@@ -227,14 +227,24 @@ void Tfrm_Main::ApplyDefaultSettings() {
     ShowWindow();
 }
 
-void Tfrm_Main::SaveStoredSettings() {
-    if (!m_options.useSettingsStore || !Config) return;
-    const std::unique_ptr<TSettingsStore> store = CreateUserSettingsStore();
-    TSettingsTarget target{*Config, *this, *this,
-                           LegacySettingsFiles(QCoreApplication::applicationFilePath().toStdString())};
-    // The store keeps its previous content when this fails; there is no window left to tell.
-    if (!SaveSettings(*store, target))
-        qWarning("Quantara: the settings could not be saved to %s", UserSettingsLocation().c_str());
+std::string Tfrm_Main::SaveStoredSettings() {
+    if (!m_options.useSettingsStore || !Config) return {};
+    try {
+        const std::unique_ptr<TSettingsStore> store = CreateUserSettingsStore();
+        TSettingsTarget target{*Config, *this, *this,
+                               LegacySettingsFiles(QCoreApplication::applicationFilePath().toStdString())};
+        // The store keeps its previous content when this fails.
+        if (SaveSettings(*store, target)) return {};
+        const std::string why = store->FlushError();
+        return why.empty() ? std::string("the settings could not be written") : why;
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+// Ends without a window that could tell (a signal, the session's end): the reason goes to stderr.
+static void WarnNotSaved(const std::string& why) {
+    qWarning("Quantara: the settings could not be saved to %s: %s", UserSettingsLocation().c_str(), why.c_str());
 }
 
 void Tfrm_Main::FormDestroy() {
@@ -242,11 +252,8 @@ void Tfrm_Main::FormDestroy() {
     m_destroyed = true;
     if (Config) {
         // A start-up that failed halfway would overwrite good settings with a partial state.
-        try {
-            if (m_started) SaveStoredSettings();
-        } catch (const std::exception& e) {
-            qWarning("Quantara: the settings could not be saved: %s", e.what());
-        }
+        if (m_started && !m_settingsDone)
+            if (const std::string why = SaveStoredSettings(); !why.empty()) WarnNotSaved(why);
         delete Config;
         Config = nullptr;
     }
@@ -257,11 +264,7 @@ void Tfrm_Main::FormDestroy() {
 
 void Tfrm_Main::SaveSettingsNow() {
     if (m_destroyed || !m_started || !Config) return;
-    try {
-        SaveStoredSettings();
-    } catch (const std::exception& e) {
-        qWarning("Quantara: the settings could not be saved: %s", e.what());
-    }
+    if (const std::string why = SaveStoredSettings(); !why.empty()) WarnNotSaved(why);
 }
 
 void Tfrm_Main::WMUserActivate() {
@@ -455,6 +458,12 @@ TWindowRect Tfrm_Main::PrimaryScreen() const {
 TWindowRect Tfrm_Main::MonitorOf(const TWindowRect& r) const {
     const QScreen* s = QGuiApplication::screenAt(QPoint(r.left + r.width / 2, r.top + r.height / 2));
     return s ? ToWindowRect(s->geometry()) : PrimaryScreen();
+}
+
+TWindowRect Tfrm_Main::AllScreens() const {
+    QRect all;
+    for (const QScreen* s : QGuiApplication::screens()) all |= s->geometry();
+    return all.isEmpty() ? PrimaryScreen() : ToWindowRect(all);
 }
 
 // Position and size are the frame's, as the stored values and the minimum size describe

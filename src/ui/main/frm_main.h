@@ -50,6 +50,9 @@ public:
     std::function<std::optional<std::string>()> DumpFileNameProvider;
     // Shows a message box captioned "Quantara"; replaced in tests.
     std::function<void(const QString& text, QMessageBox::Icon icon)> MessageHook;
+    // Tells that the settings could not be saved at the end and asks what to do: true to
+    // retry, false to quit without saving. A message box unless replaced (tests).
+    std::function<bool(const QString& text)> SaveFailedHook;
 
     const TMainActions& Actions() const { return m_actions; }
     TConversionPanel* Panel() const { return pan; }
@@ -91,6 +94,7 @@ public:
     // TSettingsWindow
     TWindowRect PrimaryScreen() const override;
     TWindowRect MonitorOf(const TWindowRect& r) const override;
+    TWindowRect AllScreens() const override;
     TWindowRect Bounds() const override;
     void SetBounds(const TWindowRect& r) override;
     bool IsMaximized() const override;
@@ -129,6 +133,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The user ends the program: the settings are saved while the window can still say
+    // that this failed.
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
     // The toolbar follows the "ShowToolbar" setting only; no context menu hides it behind its back.
@@ -152,7 +159,10 @@ private:
     void CreateDefaultFonts();
     void LoadStoredSettings();
     void ApplyDefaultSettings();
-    void SaveStoredSettings();
+    // Saves the settings; returns why that failed, or "" when it did not (or nothing is saved).
+    std::string SaveStoredSettings();
+    void SaveBeforeClosing();       // frm_main_shutdown.cpp
+    bool AskRetrySave(const QString& text);
 
     void cat_SelectChange(int index);
     void mnu_CategoriesPopup();
@@ -206,5 +216,6 @@ private:
     QMargins FrameMargins() const;
     std::optional<QSize> m_wantedFrameSize;
     bool m_frameKnown = false;
+    bool m_settingsDone = false; // saved, or the user chose to quit without saving
     mutable std::unique_ptr<QCollator> m_collator;
 };
