@@ -60,7 +60,8 @@ protected:
         std::string command = ShellQuote(cli_);
         for (const std::string& a : args) command += " " + ShellQuote(a);
         const std::filesystem::path errFile = dir_ / "stderr.txt";
-        command += " 2>" + ShellQuote(errFile.string());
+        command += " 2>";
+        command += ShellQuote(errFile.string());
         TRun r;
         FILE* p = ::popen(command.c_str(), "r");
         if (!p) return r;

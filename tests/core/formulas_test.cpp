@@ -128,12 +128,23 @@ TEST_F(FormulasTest, AngleAtWholeRightAngles) {
         {"cosine -1 to sine", AngleConvert, "-1", -3, -2, -3, -2, "0", true},
         {"tangent 0 to cosine", AngleConvert, "0", -4, -3, -4, -3, "1", true},
         {"9000 + 5E-12 degree to sine (inside)", AngleConvert, "9000+5E-12", 1, -2, 1, -2, "0", true},
-        {"90.0000000001 degree to cosine (outside)", AngleConvert, "90.0000000001", 1, -3, 1, -3,
-         "-1.7453604E-012", true},
-        {"180.0000000001 degree to tangent (outside)", AngleConvert, "180.0000000001", 1, -4, 1, -4,
-         "1.745112373E-012", true},
+        {"90 + 5E-14 degree to cosine (inside)", AngleConvert, "90+5E-14", 1, -3, 1, -3, "0", true},
+        {"90.000001 degree to cosine", AngleConvert, "90.000001", 1, -3, 1, -3, "-1.745329248E-008", true},
+        {"180.000001 degree to tangent", AngleConvert, "180.000001", 1, -4, 1, -4, "1.745329248E-008", true},
     };
     RunCases(std::begin(cases), std::end(cases));
+
+    // Just outside the tolerance the functions' own values show, artefacts and all.
+    const struct {
+        const char* degrees;
+        int32_t out;
+    } outside[] = {{"90+2E-13", -3}, {"90-2E-13", -4}, {"180+4E-13", -2}, {"9000+2E-11", -2}};
+    for (const auto& o : outside) {
+        std::string r;
+        EXPECT_TRUE(AngleConvert(1, o.degrees, 0, 0, 1, o.out, 1, o.out, r)) << o.degrees;
+        EXPECT_NE(r, "0") << o.degrees;
+        EXPECT_NE(r, "result too large") << o.degrees;
+    }
 }
 
 TEST_F(FormulasTest, Fractions) {
