@@ -1,9 +1,14 @@
 // The settings saved at the end: a failure the user can still see is told in a message box
 // with a choice, one at the end of the session or by a signal goes to stderr.
+#include <QAbstractButton>
 #include <QAction>
+#include <QPushButton>
+#include <QTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <functional>
 
 #include "qsettingsstore.h"
 #include "windowfixture.h"
@@ -15,6 +20,7 @@ private slots:
     void cleanup();
     void exitWithSettingsThatCannotBeSaved_data();
     void exitWithSettingsThatCannotBeSaved();
+    void theMessageBoxOffersRetryAndQuitWithoutSaving();
     void endWithoutAWindowWarnsOnStderr_data();
     void endWithoutAWindowWarnsOnStderr();
 
@@ -77,6 +83,40 @@ void TestSaveFailure::exitWithSettingsThatCannotBeSaved() {
         TWindowFixture again(true);
         QVERIFY(!Config->AllResults);
     }
+}
+
+void TestSaveFailure::theMessageBoxOffersRetryAndQuitWithoutSaving() {
+    Block();
+    TWindowFixture f(true);
+    QStringList buttons;
+    QString caption, text;
+    int shown = 0;
+    const std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(10, answer);
+            return;
+        }
+        ++shown;
+        caption = box->windowTitle();
+        text = box->text();
+        buttons.clear();
+        for (QAbstractButton* b : box->buttons()) buttons.append(b->text());
+        // The first time Retry (still blocked), then Quit Without Saving.
+        const char* name = shown == 1 ? "cmd_Retry" : "cmd_QuitWithoutSaving";
+        auto* button = box->findChild<QPushButton*>(QLatin1String(name));
+        QVERIFY(button);
+        button->click();
+        if (shown == 1) QTimer::singleShot(10, answer);
+    };
+    QTimer::singleShot(0, answer);
+    f.W().Actions().act_Action_Exit->trigger();
+    QCOMPARE(shown, 2);
+    QCOMPARE(caption, QStringLiteral("Quantara"));
+    QVERIFY2(text.contains(File()), qPrintable(text));
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{QStringLiteral("Quit Without Saving"), QStringLiteral("Retry")}));
+    QVERIFY(QFileInfo(File()).isDir());
 }
 
 void TestSaveFailure::endWithoutAWindowWarnsOnStderr_data() {

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 
+#include "config.h"
 #include "frm_main.h"
 #include "qsettingsstore.h"
 
