@@ -58,7 +58,10 @@ protected:
 
     TRun Run(const std::vector<std::string>& args) const {
         std::string command = ShellQuote(cli_);
-        for (const std::string& a : args) command += " " + ShellQuote(a);
+        for (const std::string& a : args) {
+            command += ' ';
+            command += ShellQuote(a);
+        }
         const std::filesystem::path errFile = dir_ / "stderr.txt";
         command += " 2>";
         command += ShellQuote(errFile.string());
