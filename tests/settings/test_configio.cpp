@@ -7,6 +7,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <sys/stat.h>
+
 #include "session.h"
 #include "store.h"
 
@@ -775,6 +777,22 @@ TEST(LegacyFile, TheProgramNamedFileWinsAndBothAreDeleted) {
     EXPECT_EQ(s.config.Decimals, 4);
     ASSERT_TRUE(s.Save(store));
     EXPECT_FALSE(fs::exists(own));
+    EXPECT_FALSE(fs::exists(shared));
+}
+
+// A named pipe would hold the start up forever; it is passed over and left alone.
+TEST(LegacyFile, OnlyARegularFileIsRead) {
+    TTempDir dir;
+    const std::string own = (dir.path / "qconv.ini").string();
+    ASSERT_EQ(::mkfifo(own.c_str(), 0600), 0);
+    const std::string shared = dir.Write("QUANTARA.INI", "[Quantara]\nViewType=4\n");
+    TMemoryStore store;
+    TSession s;
+    s.legacyFiles = LegacySettingsFiles((dir.path / "qconv").string());
+    s.Load(store);
+    EXPECT_EQ(s.config.ViewType, 4);
+    ASSERT_TRUE(s.Save(store));
+    EXPECT_EQ(fs::symlink_status(own).type(), fs::file_type::fifo);
     EXPECT_FALSE(fs::exists(shared));
 }
 
