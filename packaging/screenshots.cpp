@@ -3,14 +3,18 @@
 // window does not exist yet is reported and skipped, so the tool can simply be run again as
 // the program grows. Runs on the platform it is given (scripts/screenshots.sh uses Xvfb) and
 // never reads or writes the user's settings.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPalette>
 #include <QSet>
 #include <QStyleFactory>
+#include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,27 +22,44 @@
 
 #include "catalog.h"
 #include "frm_main.h"
+#include "modal.h"
+#include "versionquery.h"
 
 namespace {
 
 struct TShot {
     const char* file;
-    const char* action; // the command's action; empty for the main window itself
+    const char* action;         // the command's action; empty for the main window itself
+    const char* button = "";    // a button of the command's dialog that opens the dialog to take
+    const char* page = "";      // a page of the dialog's tabs to show
+    const char* typed = "";     // text typed into the dialog's focused field
 };
 
 // Add a line here when a command gains a window of its own.
 constexpr TShot kShots[] = {
     {"main", ""},
-    {"locate-unit", "act_Action_LocateUnit"},
-    {"locate-category", "act_Action_LocateCategory"},
+    {"locate-unit", "act_Action_LocateUnit", "", "", "mile"},
+    {"locate-category", "act_Action_LocateCategory", "", "", "pre"},
     {"preferences", "act_Action_Preferences"},
+    {"preferences-result-format", "act_Action_Preferences", "", "tab_ResultFormat"},
+    {"preferences-fonts", "act_Action_Preferences", "", "tab_Fonts"},
+    {"preferences-category-order", "act_Action_Preferences", "", "tab_CategoryOrder"},
     {"custom-units", "act_Customize_Units"},
+    {"custom-unit-add", "act_Customize_Units", "cmd_Add"},
     {"custom-categories", "act_Customize_Categories"},
+    {"custom-category-add", "act_Customize_Categories", "cmd_Add"},
     {"metric-prefixes", "act_Ref_Prefixes"},
     {"check-for-update", "act_Help_CheckForUpdate"},
     {"help", "act_Help_Contents"},
     {"about", "act_Help_About"},
 };
+
+// Lets timers, layouts and paints run, as a user would see the window after a moment.
+void Settle(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 20);
+}
 
 QPalette DarkPalette() {
     QPalette p;
@@ -81,38 +102,83 @@ bool Save(QWidget* w, const QString& path) {
     return ok;
 }
 
-// Triggers the action and saves every window it opens; false when it opened none.
-bool Capture(QAction* action, const QString& path) {
+// Runs the shot's command and saves the window it asks for; false when there was none.
+bool Capture(const TShot& shot, QAction* action, const QString& path) {
+    bool saved = false;
+    int depth = 0;
+    // Modal dialogs come through the hook: shown without a loop of their own, then cancelled.
+    ModalHooks::Exec = [&](QDialog& d) {
+        d.show();
+        Settle(300);
+        const bool outer = depth == 0;
+        ++depth;
+        if (outer && *shot.page)
+            if (auto* tabs = d.findChild<QTabWidget*>())
+                if (auto* page = d.findChild<QWidget*>(QLatin1String(shot.page))) tabs->setCurrentWidget(page);
+        if (outer && *shot.typed) {
+            QWidget* field = d.focusWidget() ? d.focusWidget() : d.findChild<QLineEdit*>();
+            QTest::keyClicks(field ? field : &d, QLatin1String(shot.typed));
+            Settle(800); // a search may wait for the typing to pause
+        }
+        if (outer && *shot.button) {
+            if (auto* button = d.findChild<QAbstractButton*>(QLatin1String(shot.button))) button->click();
+        } else {
+            Settle(100);
+            saved = Save(&d, path) || saved;
+        }
+        --depth;
+        d.hide();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    ModalHooks::Message = [](const QString& text, QMessageBox::Icon) {
+        std::printf("message: %s\n", qPrintable(text));
+        return QMessageBox::No;
+    };
+
+    // Windows of their own (not through the hook, modal or not) are taken once they have
+    // settled, then closed.
     const QSet<QWidget*> before = VisibleTopLevels();
-    bool done = false, any = false;
-    QTimer::singleShot(1500, [&] {
-        int n = 0;
+    QSet<QWidget*> taken;
+    int n = 0;
+    auto takeNew = [&] {
         for (QWidget* w : VisibleTopLevels()) {
-            if (before.contains(w)) continue;
+            if (before.contains(w) || taken.contains(w) || depth > 0) continue;
+            taken.insert(w);
+            Settle(300);
             QString file = path;
-            if (n++ > 0) file.replace(QStringLiteral(".png"), QStringLiteral("-%1.png").arg(n));
-            any = Save(w, file) || any;
+            if (saved || n++ > 0) file.replace(QStringLiteral(".png"), QStringLiteral("-%1.png").arg(n + 1));
+            saved = Save(w, file) || saved;
             if (auto* d = qobject_cast<QDialog*>(w))
                 d->reject();
             else
                 w->close();
         }
-        done = true;
-    });
-    action->trigger(); // a modal dialog runs its own loop in here, and the timer ends it
-    QElapsedTimer t;
-    t.start();
-    while (!done && t.elapsed() < 10000) QApplication::processEvents(QEventLoop::AllEvents, 50);
-    return any;
+    };
+    QTimer watch;
+    watch.setInterval(700);
+    QObject::connect(&watch, &QTimer::timeout, takeNew);
+    watch.start();
+    action->trigger();
+    Settle(800);
+    watch.stop();
+    takeNew();
+    ModalHooks::Exec = nullptr;
+    ModalHooks::Message = nullptr;
+    return saved;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication::setApplicationName(QStringLiteral("Quantara"));
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
     QDir().mkpath(out + QStringLiteral("/dark"));
+
+    // No network here: the update check gives up at once and shows its unknown version.
+    UpdateCheckOverride().timeout = std::chrono::milliseconds(1);
+    UpdateCheckOverride().openUrl = [](const QUrl&) {};
 
     Tfrm_Main window(Tfrm_Main::TOptions{false});
     window.MessageHook = [](const QString& text, QMessageBox::Icon) {
@@ -144,7 +210,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             auto* action = window.findChild<QAction*>(QLatin1String(shot.action));
-            if (!action || !Capture(action, path)) {
+            if (!action || !Capture(shot, action, path)) {
                 if (!dark) missing << QLatin1String(shot.file);
                 QFile::remove(path);
             }

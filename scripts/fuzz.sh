@@ -22,11 +22,10 @@ if ! command -v clang++ >/dev/null 2>&1; then
 fi
 
 build=${QUANTARA_FUZZ_BUILD:-$root/build-fuzz}
-launcher=()
-command -v ccache >/dev/null 2>&1 && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# No compiler cache: it does not see a change in fuzz/coverage.allowlist.
 cmake -S "$root" -B "$build" -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_BUILD_TYPE=Release -DQUANTARA_BUILD_FUZZ=ON -DQUANTARA_BUILD_GUI=OFF \
-  -DQUANTARA_BUILD_TESTS=OFF -DQUANTARA_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
+  -DQUANTARA_BUILD_TESTS=OFF -DQUANTARA_BUILD_BENCH=OFF -DCMAKE_CXX_COMPILER_LAUNCHER= >/dev/null
 targets=()
 for source in "$root"/fuzz/fuzz_*.cpp; do
   targets+=("$(basename "$source" .cpp)")
