@@ -85,6 +85,13 @@ compare() {
   local linux_out win_out linux_rc=0 win_rc=0
   linux_out=$("$linux_cli" "$@" 2>&1) || linux_rc=$?
   win_out=$("$wine" "$win_cli" "$@" 2>&1 | tr -d '\r'; exit "${PIPESTATUS[0]}") || win_rc=$?
+  # wine itself now and then fails to start a process ("wine: Unhandled page fault ...");
+  # that run says nothing about the program, so it gets one more.
+  if [[ $win_out == wine:* || $win_out == *$'\n'wine:* ]]; then
+    echo "windows-check: wine failed, once more: quantara-cli $*" >&2
+    win_rc=0
+    win_out=$("$wine" "$win_cli" "$@" 2>&1 | tr -d '\r'; exit "${PIPESTATUS[0]}") || win_rc=$?
+  fi
   cases=$((cases + 1))
   if [ "$linux_out" != "$win_out" ] || [ "$linux_rc" -ne "$win_rc" ]; then
     failures=$((failures + 1))
