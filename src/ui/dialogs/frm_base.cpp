@@ -85,10 +85,25 @@ void Tfrm_Base::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void Tfrm_Base::FocusFirstControl() {
+    // The buttons are made before the derived dialog's controls and so lead the focus chain:
+    // left alone, the dialog would open on OK, where Ctrl+Tab cannot turn a page control's
+    // pages. It opens on its first control instead, as the keyboard order runs.
+    if (focusWidget()) return;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w == cmd_Help || w == cmd_OK || w == cmd_Cancel) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 void Tfrm_Base::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_centred) return;
     m_centred = true;
+    FocusFirstControl();
     // Centred on the owner's window, kept on its screen.
     if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) {
         QRect r = frameGeometry();

@@ -41,6 +41,8 @@ protected:
     virtual void cmd_HelpClick();
 
 private:
+    void FocusFirstControl();
+
     bool m_okCloses = true;
     int m_helpContext = 0;
     bool m_centred = false;
