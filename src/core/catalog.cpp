@@ -143,12 +143,24 @@ void TUnits::Refresh() {
         if (MainView) {
             MainView->SetCategoryCaption(name);
             MainView->SetInputText(recent.txt1);
-            auto select = [this](const std::string& remembered) -> int {
-                for (std::size_t i = 0; i < allunits.size(); ++i)
-                    if (allunits[i] == remembered) return static_cast<int>(i);
-                return count > 0 ? 0 : -1;
+            const bool favoritesOnly = Config && Config->AllResults && Config->FavoritesOnly;
+            TListRows lists{index, ListRows(false), ListRows(favoritesOnly)};
+            // A remembered unit that is not shown (hidden, or no favorite in a list of
+            // favorites) gives way to the first row.
+            auto select = [this](const std::vector<int32_t>& rows, const std::string& remembered) -> int {
+                for (std::size_t r = 0; r < rows.size(); ++r)
+                    if (Unit(rows[r]).name == remembered) return static_cast<int>(r);
+                return rows.empty() ? -1 : 0;
             };
-            MainView->SetUnitLists(allunits, select(recent.lst1), select(recent.lst2));
+            auto named = [this](const std::vector<int32_t>& rows) {
+                std::vector<TListRow> named;
+                named.reserve(rows.size());
+                for (const int32_t pos : rows) named.push_back({Unit(pos).name, pos, Unit(pos).starred > 0});
+                return named;
+            };
+            const int inSel = select(lists.in, recent.lst1), outSel = select(lists.out, recent.lst2);
+            if (Categories) Categories->lists = lists;
+            MainView->SetUnitLists(named(lists.in), named(lists.out), inSel, outSel);
             MainView->SetCategoryKind(index == FractionsCat, index == PressureCat);
             MainView->FixPanelHeight();
         }

@@ -10,6 +10,7 @@
 
 #include "extended.h"
 #include "names.h"
+#include "numbers.h"
 
 // The per-category conversion memory.
 struct TRecent {
@@ -30,7 +31,13 @@ struct TUnitRec {
     int32_t order = 0;   // insertion position; sorting by it restores the built-in order
     TString50 based;     // custom unit: the unit it was defined from
     bool custom = false;
+    // The lists of the main window only: a favorite carries the rank in which it was starred
+    // (1 first), 0 otherwise; a hidden unit is left out of them. Both live on the record so
+    // that they follow renames and go with a removed unit.
+    int32_t starred = 0;
+    bool hidden = false;
 };
+
 
 // A refused table operation; what() is the message for the user.
 class ECatalogError : public std::runtime_error {
@@ -53,6 +60,8 @@ public:
     bool custom = false;
     TConvertFunc convfunc = LinearConvert;
     bool special = false;
+    bool ownFormat = false; // results use format instead of Config's
+    TResultFormat format;
 
     TUnits() = default;
     TUnits(const TUnits&) = delete;
@@ -69,6 +78,19 @@ public:
     void SortMe(bool b);
     void Refresh();
 
+    // The rows of a unit list: the 1-based positions of the units shown, favorites first in
+    // the order starred, then the other shown units in list order. With favoritesOnly, only
+    // the favorites, unless there are none.
+    std::vector<int32_t> ListRows(bool favoritesOnly) const;
+    // The favorites' positions in the order starred.
+    std::vector<int32_t> Favorites() const;
+    int32_t ShownCount() const;
+    // Stars the unit at position i as the last favorite, or takes its star away.
+    void SetFavorite(int32_t i, bool favorite);
+    // Hides the unit at position i; false (and nothing changes) when fewer than two units
+    // would remain shown. A hidden unit loses its star.
+    bool Hide(int32_t i);
+
 private:
     // A fresh record from the pool; records come in blocks, so a catalogue of hundreds of
     // units costs a few dozen allocations instead of one per unit.
@@ -77,6 +99,13 @@ private:
     std::vector<TUnitRec*> data_;                       // positions 1..count
     std::vector<std::vector<TUnitRec>> blocks_;         // owns every record
     std::vector<TUnitRec*> spare_;                      // records of removed units, for reuse
+};
+
+// What the unit lists on display stand for: row r of the input list shows the unit at
+// position in[r], row r of the output list the one at out[r].
+struct TListRows {
+    int32_t category = 0; // 0: no lists filled
+    std::vector<int32_t> in, out;
 };
 
 class TCategories {
@@ -88,6 +117,16 @@ public:
     int32_t activecat = 0;
     bool sorted = false;
     bool dirty = false;
+    TListRows lists; // set whenever a category is shown
+
+    // The unit position a row of the input or output list stands for, -1 for none. Rows
+    // count as positions (row 0 is position 1) while the lists hold no category on display,
+    // as for a view that was never refreshed.
+    int32_t InputUnit(int row) const;
+    int32_t OutputUnit(int row) const;
+    // The row of the input or output list that shows the unit at position pos, -1 for none.
+    int InputRow(int32_t pos) const;
+    int OutputRow(int32_t pos) const;
 
     TCategories() = default;
     TCategories(const TCategories&) = delete;

@@ -12,4 +12,6 @@ void TConfig::Init() {
     Multiline = false;
     FindStyle = 1;
     CalcProg.clear();
+    FavoritesOnly = false;
+    CloseToTray = false;
 }

@@ -14,6 +14,8 @@ public:
     bool Multiline = false;    // category tabs on several rows
     int32_t FindStyle = 0;     // Locate: 1 entire name, 2 start of name only
     std::string CalcProg;      // calculator program; empty means the system calculator
+    bool FavoritesOnly = false; // with AllResults: the output list holds only the favorites
+    bool CloseToTray = false;  // the close box hides the window while there is a tray icon
 
     // A new record is blank (every field zero, false or empty) until Init sets the defaults.
     void Init();

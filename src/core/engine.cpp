@@ -44,6 +44,16 @@ bool ConvertOne(int32_t c, const std::string& text, int32_t in, int32_t out, std
     if (in >= cat.count) in = -1;
     if (out >= cat.count) out = -1;
 
+    // A category with a format of its own formats its results by it, wherever they go.
+    struct TFormatScope {
+        explicit TFormatScope(const TUnits& c) {
+            if (c.ownFormat) ResultFormatOverride = c.format;
+        }
+        ~TFormatScope() { ResultFormatOverride.reset(); }
+        TFormatScope(const TFormatScope&) = delete;
+        TFormatScope& operator=(const TFormatScope&) = delete;
+    } formatScope(cat);
+
     const Extended inConv = in >= 0 ? cat.Unit(in + 1).factor : 0;
     const Extended outConv = out >= 0 ? cat.Unit(out + 1).factor : 0;
 
@@ -66,21 +76,22 @@ bool ConvertOne(int32_t c, const std::string& text, int32_t in, int32_t out, std
 int32_t TCategories::DoConversion() {
     if (!MainView || activecat < 1 || activecat > count) return 0;
     const std::string text = MainView->InputText();
-    const int in = MainView->InputIndex();
-    const int out = MainView->OutputIndex();
+    // The lists' rows stand for units; the conversion works on units (0-based here).
+    const int in = InputUnit(MainView->InputIndex()) - 1;
+    const int outRow = MainView->OutputIndex();
     std::string result;
 
     if (!(Config && Config->AllResults)) {
-        const bool ok = ConvertOne(activecat, text, in, out, result);
+        const bool ok = ConvertOne(activecat, text, in, OutputUnit(outRow) - 1, result);
         MainView->SetOutputText(result);
         return ok ? 1 : 0;
     }
     int32_t succeeded = 0;
-    const int32_t n = Category(activecat).count;
-    for (int32_t i = 0; i < n; ++i) {
-        if (ConvertOne(activecat, text, in, i, result)) ++succeeded;
-        MainView->SetValueCell(i, result);
-        if (i == out) MainView->SetOutputText(result);
+    const int32_t n = lists.category == activecat ? static_cast<int32_t>(lists.out.size()) : Category(activecat).count;
+    for (int32_t r = 0; r < n; ++r) {
+        if (ConvertOne(activecat, text, in, OutputUnit(r) - 1, result)) ++succeeded;
+        MainView->SetValueCell(r, result);
+        if (r == outRow) MainView->SetOutputText(result);
     }
     return succeeded;
 }

@@ -48,14 +48,22 @@ void TMemoryView::StoreMemoryAndConvert() {
     TUnits& c = Categories->Category(Categories->activecat);
     c.recent.txt1 = input;
     c.recent.lst1 = inIndex >= 0 && inIndex < static_cast<int>(units.size()) ? units[static_cast<std::size_t>(inIndex)] : "";
-    c.recent.lst2 = outIndex >= 0 && outIndex < static_cast<int>(units.size()) ? units[static_cast<std::size_t>(outIndex)] : "";
+    c.recent.lst2 = outIndex >= 0 && outIndex < static_cast<int>(outUnits.size()) ? outUnits[static_cast<std::size_t>(outIndex)] : "";
     if (outIndex >= 0 && (inIndex >= 0 || Categories->activecat == FractionsCat)) Categories->DoConversion();
     else output.clear();
 }
 
-void TMemoryView::SetUnitLists(const std::vector<std::string>& names, int inSel, int outSel) {
-    units = names;
-    values.assign(names.size(), std::string());
+void TMemoryView::SetUnitLists(const std::vector<TListRow>& in, const std::vector<TListRow>& out, int inSel,
+                               int outSel) {
+    units.clear();
+    for (const TListRow& r : in) units.push_back(r.name);
+    outUnits.clear();
+    outFavorites.clear();
+    for (const TListRow& r : out) {
+        outUnits.push_back(r.name);
+        outFavorites.push_back(r.favorite);
+    }
+    values.assign(out.size(), std::string());
     inIndex = inSel;
     outIndex = outSel;
 }

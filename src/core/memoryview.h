@@ -14,7 +14,9 @@ public:
     int selectedTab = -1;
     std::string input;
     std::string output;
-    std::vector<std::string> units;       // the unit names shown in both lists
+    std::vector<std::string> units;       // the unit names of the input list
+    std::vector<std::string> outUnits;    // the unit names of the output list
+    std::vector<bool> outFavorites;       // which rows of the output list are marked as favorites
     std::vector<std::string> values;      // the "Value" column of the output list
     int inIndex = -1;
     int outIndex = -1;
@@ -54,7 +56,8 @@ public:
     int PressureOutIndex() const override { return pressureOut; }
     void SetPressureIndexes(int in, int out) override { pressureIn = in; pressureOut = out; }
     void SetCategoryCaption(const std::string& name) override { caption = name; }
-    void SetUnitLists(const std::vector<std::string>& names, int inSel, int outSel) override;
+    void SetUnitLists(const std::vector<TListRow>& in, const std::vector<TListRow>& out, int inSel,
+                      int outSel) override;
     void SetCategoryKind(bool fractions, bool pressure) override { fractionsKind = fractions; pressureKind = pressure; }
     void SetValueCell(int i, const std::string& text) override;
 

@@ -10,6 +10,7 @@
 #include "config.h"
 
 TNumberSeparators NumberSeparators;
+std::optional<TResultFormat> ResultFormatOverride;
 
 namespace {
 
@@ -255,6 +256,8 @@ std::string FormatValue(Extended v, int viewType, int decimals, const TNumberSep
 }
 
 std::string FormatResult(Extended v) {
+    if (ResultFormatOverride)
+        return FormatValue(v, ResultFormatOverride->ViewType, ResultFormatOverride->Decimals, NumberSeparators);
     // Without a settings record the defaults apply.
     const int viewType = Config ? Config->ViewType : 1;
     const int decimals = Config ? Config->Decimals : 4;

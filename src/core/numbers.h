@@ -1,6 +1,7 @@
 #pragma once
 // Number services: the separators, result formats, factor text, fraction text.
 // Nothing here reads the locale: the front end passes the separators in.
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,8 +34,19 @@ class ENumberError : public std::runtime_error {
 // for a value that is not finite.
 std::string FormatValue(Extended v, int viewType, int decimals, const TNumberSeparators& seps);
 
-// Formats a conversion result by Config's ViewType and Decimals and NumberSeparators
-// (without a Config: view type 1, 4 decimals).
+// A result format: a view type as TConfig.ViewType (1 to 4) and the decimals (0 to 9).
+struct TResultFormat {
+    int ViewType = 1;
+    int Decimals = 4;
+    bool operator==(const TResultFormat&) const = default;
+};
+
+// Set while a category with a format of its own converts; FormatResult then uses it instead
+// of Config's.
+extern std::optional<TResultFormat> ResultFormatOverride;
+
+// Formats a conversion result by Config's ViewType and Decimals (or ResultFormatOverride)
+// and NumberSeparators (without a Config: view type 1, 4 decimals).
 std::string FormatResult(Extended v);
 
 // The "%.10g" form with the given decimal separator.

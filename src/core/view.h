@@ -1,9 +1,18 @@
 #pragma once
 // What the catalogue and the engine need from the main window. The Qt window implements
 // it; TMemoryView (memoryview.h) stands in for it in the tests and the command line.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+// One row of a unit list: the unit's name, its 1-based position in the category, and
+// whether it is a favorite (marked in the list).
+struct TListRow {
+    std::string name;
+    int32_t unit = 0;
+    bool favorite = false;
+};
 
 class TMainView {
 public:
@@ -37,11 +46,13 @@ public:
     virtual int PressureOutIndex() const = 0;
     virtual void SetPressureIndexes(int in, int out) = 0;
     virtual void SetCategoryCaption(const std::string& name) = 0;   // the toolbar drop-down's caption
-    // Refills both unit lists with names; selects inSel and outSel (-1: none) and scrolls to them.
-    virtual void SetUnitLists(const std::vector<std::string>& names, int inSel, int outSel) = 0;
+    // Refills the input and the output unit list with rows; selects rows inSel and outSel
+    // (-1: none) and scrolls to them.
+    virtual void SetUnitLists(const std::vector<TListRow>& in, const std::vector<TListRow>& out, int inSel,
+                              int outSel) = 0;
     // Which of the fraction hint, the input list and the pressure selectors are visible.
     virtual void SetCategoryKind(bool fractions, bool pressure) = 0;
-    // All-results mode: clears the extra columns of output item i and writes its "Value".
+    // All-results mode: clears the extra columns of output row i and writes its "Value".
     virtual void SetValueCell(int i, const std::string& text) = 0;
 
     // Asks for the file of the catalogue dump; nothing when the user cancels.

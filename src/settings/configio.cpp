@@ -60,6 +60,9 @@ public:
     std::string String(const std::string& name, const std::string& def) const {
         return ini_ ? ini_->ReadString(section_, name, def) : store_.ReadString(key_, name, def);
     }
+    bool Exists(const std::string& name) const {
+        return ini_ ? !ini_->ReadString(section_, name, "").empty() : store_.ValueExists(key_, name);
+    }
 
 private:
     const TSettingsStore& store_;
@@ -209,6 +212,39 @@ void LoadCustomUnits(TSource& src, TUnits& cat, const std::string& storedDecimal
     }
 }
 
+// The numbered values prefix + "001", "002", ... up to the first one missing.
+std::vector<std::string> ReadNumbered(const TSource& src, const std::string& prefix) {
+    std::vector<std::string> names;
+    for (int32_t i = 1; i <= TUnits::MaxUnits; ++i) {
+        const std::string name = src.String(prefix + Nnn(i), "");
+        if (name.empty() && !src.Exists(prefix + Nnn(i))) break;
+        names.push_back(name);
+    }
+    return names;
+}
+
+// The favorites, hidden units and own result format of a category. A name the category no
+// longer has is dropped, a format out of range leaves the general one in force.
+void LoadListView(const TSource& src, TUnits& cat) {
+    for (const std::string& name : ReadNumbered(src, "Fav")) cat.SetFavorite(cat.GetUnitPos(name), true);
+    for (const std::string& name : ReadNumbered(src, "Hide")) cat.Hide(cat.GetUnitPos(name));
+    const int32_t viewType = src.Integer("ViewType", 0), decimals = src.Integer("Decimals", -1);
+    cat.ownFormat = viewType >= 1 && viewType <= 4 && decimals >= 0 && decimals <= 9;
+    if (cat.ownFormat) cat.format = TResultFormat{viewType, decimals};
+}
+
+void SaveListView(TSettingsStore& store, const std::string& data, const TUnits& cat) {
+    int32_t k = 0;
+    for (const int32_t pos : cat.Favorites()) store.WriteString(data, "Fav" + Nnn(++k), cat.Unit(pos).name);
+    k = 0;
+    for (int32_t i = 1; i <= cat.count; ++i)
+        if (cat.Unit(i).hidden) store.WriteString(data, "Hide" + Nnn(++k), cat.Unit(i).name);
+    if (cat.ownFormat) {
+        store.WriteInteger(data, "ViewType", cat.format.ViewType);
+        store.WriteInteger(data, "Decimals", cat.format.Decimals);
+    }
+}
+
 void LoadCategoryData(TSource& src, const std::string& storedDecimal) {
     for (int32_t c = 1; c <= Categories->count; ++c) {
         TUnits& cat = Categories->Category(c);
@@ -217,6 +253,7 @@ void LoadCategoryData(TSource& src, const std::string& storedDecimal) {
         cat.recent.txt1 = src.String("Value", "");
         cat.recent.lst1 = src.String("Left", "");
         cat.recent.lst2 = src.String("Right", "");
+        LoadListView(src, cat);
     }
 }
 
@@ -232,6 +269,7 @@ void SaveCategories(TSettingsStore& store, const TMainView& view) {
         store.WriteString(data, "Value", cat.recent.txt1);
         if (pos != FractionsCat) store.WriteString(data, "Left", cat.recent.lst1);
         store.WriteString(data, "Right", cat.recent.lst2);
+        SaveListView(store, data, cat);
         if (cat.readonly) continue;
         if (cat.custom) store.WriteString(custom, Nnn(++c), cat.name);
         int32_t k = 0;
@@ -288,6 +326,8 @@ void LoadSettings(TSettingsStore& store, TSettingsTarget& target) {
     config.Multiline = false;
     config.FindStyle = src.Integer("FindStyle", config.FindStyle);
     config.CalcProg = src.String("CalcProgram", config.CalcProg);
+    config.FavoritesOnly = src.Bool("FavoritesOnly", config.FavoritesOnly);
+    config.CloseToTray = src.Bool("CloseToTray", config.CloseToTray);
     const int32_t layoutVersion = src.Legacy() ? src.Integer("IniVersion", 1) : 2;
     const std::string storedDecimal = src.String("DecimalChar", NumberSeparators.decimal);
     if (config.SortCats && Categories) Categories->SortCats();
@@ -331,6 +371,8 @@ bool SaveSettings(TSettingsStore& store, TSettingsTarget& target) {
     store.WriteBool("", "MultilineTabs", config.Multiline);
     store.WriteInteger("", "FindStyle", config.FindStyle);
     store.WriteString("", "CalcProgram", config.CalcProg);
+    store.WriteBool("", "FavoritesOnly", config.FavoritesOnly);
+    store.WriteBool("", "CloseToTray", config.CloseToTray);
 
     store.WriteString("", "DecimalChar", NumberSeparators.decimal);
 

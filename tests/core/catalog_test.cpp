@@ -337,9 +337,10 @@ TEST_F(CatalogTest, ClearDataVarsForgetsEveryMemory) {
 TEST_F(CatalogTest, RefreshShowsTheCategoryWithItsMemory) {
     struct TRecordingView : TMemoryView {
         std::vector<bool> refreshingSeen;
-        void SetUnitLists(const std::vector<std::string>& names, int in, int out) override {
+        void SetUnitLists(const std::vector<TListRow>& inRows, const std::vector<TListRow>& outRows, int in,
+                          int out) override {
             refreshingSeen.push_back(Refreshing);
-            TMemoryView::SetUnitLists(names, in, out);
+            TMemoryView::SetUnitLists(inRows, outRows, in, out);
         }
     } v;
     MainView = &v;

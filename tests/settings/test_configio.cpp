@@ -551,7 +551,7 @@ TEST(LoadSettings, TheActiveCategoryShowsItsMemory) {
     EXPECT_EQ(s.view.input, "3");
     ASSERT_GE(s.view.inIndex, 0);
     EXPECT_EQ(s.view.units[static_cast<std::size_t>(s.view.inIndex)], "foot");
-    EXPECT_EQ(s.view.units[static_cast<std::size_t>(s.view.outIndex)], "inch");
+    EXPECT_EQ(s.view.outUnits[static_cast<std::size_t>(s.view.outIndex)], "inch");
     EXPECT_EQ(s.view.output, "36");
 }
 

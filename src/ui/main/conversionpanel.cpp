@@ -192,13 +192,23 @@ void TConversionPanel::On_Resize() {
     if (out.listOutValueColumn > 0) list_Out->header()->resizeSection(1, out.listOutValueColumn);
 }
 
-void TConversionPanel::SetUnits(const QStringList& names, int inSel, int outSel) {
+void TConversionPanel::SetUnits(const std::vector<TListRow>& in, const std::vector<TListRow>& out, int inSel,
+                                int outSel) {
     for (QTreeWidget* list : {list_In, list_Out}) {
+        const std::vector<TListRow>& rows = list == list_In ? in : out;
         list->setUpdatesEnabled(false);
         list->clear();
         QList<QTreeWidgetItem*> items;
-        items.reserve(names.size());
-        for (const QString& name : names) items.append(new QTreeWidgetItem(QStringList{name}));
+        items.reserve(static_cast<qsizetype>(rows.size()));
+        for (const TListRow& row : rows) {
+            auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(row.name)});
+            item->setData(0, UnitRole, row.unit);
+            if (row.favorite) {
+                item->setIcon(0, m_favoriteIcon);
+                item->setData(0, Qt::AccessibleDescriptionRole, QStringLiteral("Favorite"));
+            }
+            items.append(item);
+        }
         list->addTopLevelItems(items);
     }
     SelectRow(list_In, inSel);
@@ -226,6 +236,11 @@ int TConversionPanel::SelectedRow(const QTreeWidget* list) {
 QString TConversionPanel::SelectedCaption(const QTreeWidget* list) {
     const QList<QTreeWidgetItem*> items = list->selectedItems();
     return items.isEmpty() ? QString() : items.front()->text(0);
+}
+
+int32_t TConversionPanel::RowUnit(const QTreeWidget* list, int i) {
+    const QTreeWidgetItem* item = i >= 0 ? list->topLevelItem(i) : nullptr;
+    return item ? item->data(0, UnitRole).toInt() : -1;
 }
 
 void TConversionPanel::SetKind(bool fractions, bool pressure) {

@@ -6,6 +6,10 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <vector>
+
+#include "view.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -51,12 +55,19 @@ public:
     // Places every control (the window's On_Resize).
     void On_Resize();
 
-    // Fills both unit lists with names and selects row inSel / outSel (-1: none).
-    void SetUnits(const QStringList& names, int inSel, int outSel);
+    // The item data role that holds the 1-based position of the unit a row stands for.
+    static constexpr int UnitRole = Qt::UserRole + 1;
+
+    // Fills the two unit lists with their rows and selects row inSel / outSel (-1: none).
+    // Favorites carry the star.
+    void SetUnits(const std::vector<TListRow>& in, const std::vector<TListRow>& out, int inSel, int outSel);
+    void SetFavoriteIcon(const QIcon& icon) { m_favoriteIcon = icon; }
     // Selects row i of list (-1: none) and scrolls it into view.
     static void SelectRow(QTreeWidget* list, int i);
     static int SelectedRow(const QTreeWidget* list);
     static QString SelectedCaption(const QTreeWidget* list);
+    // The position of the unit that row i of list stands for, -1 for none.
+    static int32_t RowUnit(const QTreeWidget* list, int i);
 
     // Shows the fraction hint instead of the input list, and the pressure selectors.
     void SetKind(bool fractions, bool pressure);
@@ -67,4 +78,6 @@ protected:
 
 private:
     void ApplyPaletteTweaks();
+
+    QIcon m_favoriteIcon;
 };

@@ -122,6 +122,7 @@ Tfrm_Main::Tfrm_Main(TOptions options, QWidget* parent) : QMainWindow(parent), m
     ConnectLocateCommands();
     ConnectCustomizeCommands();
     ConnectUpdateCommands();
+    ConnectFavoriteCommands();
     // The window sees every key before its controls do: category switching and the dump.
     qApp->installEventFilter(this);
 }
@@ -194,7 +195,8 @@ void Tfrm_Main::FormCreate() {
     Config->Init();
     LoadStoredSettings();
     m_started = true;
-    show();
+    CreateTrayIcon();
+    ShowWindow();
     // Typing goes to the input field from the start, also where no window manager hands
     // the new window the keyboard.
     pan->txt_In->setFocus(Qt::ActiveWindowFocusReason);
@@ -268,6 +270,7 @@ void Tfrm_Main::SaveSettingsNow() {
 }
 
 void Tfrm_Main::WMUserActivate() {
+    m_options.startHidden = false;
     if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -535,4 +538,6 @@ TFontSpec Tfrm_Main::DefaultPanelFont() const { return ToFontInfo(m_defaultFont1
 
 TFontSpec Tfrm_Main::DefaultTabFont() const { return ToFontInfo(m_defaultFont2, SystemWindowText, 1); }
 
-void Tfrm_Main::ShowWindow() { show(); }
+void Tfrm_Main::ShowWindow() {
+    if (!m_options.startHidden) show();
+}

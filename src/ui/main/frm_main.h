@@ -12,11 +12,13 @@
 #include <string>
 
 #include "mainactions.h"
+#include "numbers.h"
 #include "settingswindow.h"
 #include "view.h"
 
 class QCollator;
 class QLineEdit;
+class QMenu;
 class QToolBar;
 class QTreeWidget;
 class TCategoryButton;
@@ -29,6 +31,8 @@ public:
     struct TOptions {
         // Load the settings at start-up and save them at shutdown. Tests turn it off.
         bool useSettingsStore = true;
+        // Start in the background (quick conversion): the window stays hidden until asked for.
+        bool startHidden = false;
     };
 
     explicit Tfrm_Main(TOptions options, QWidget* parent = nullptr);
@@ -85,7 +89,8 @@ public:
     int PressureOutIndex() const override;
     void SetPressureIndexes(int in, int out) override;
     void SetCategoryCaption(const std::string& name) override;
-    void SetUnitLists(const std::vector<std::string>& names, int inSel, int outSel) override;
+    void SetUnitLists(const std::vector<TListRow>& in, const std::vector<TListRow>& out, int inSel,
+                      int outSel) override;
     void SetCategoryKind(bool fractions, bool pressure) override;
     void SetValueCell(int i, const std::string& text) override;
     std::optional<std::string> AskDumpFileName() override;
@@ -131,6 +136,34 @@ public:
     void act_Help_WebExecute();
     void act_Help_WebFAQExecute();
 
+    // Favorites, hidden units and the result format of one category (frm_main_favorites.cpp).
+    // Shows the units at positions inPos and outPos (-1: leave that side) of the category on
+    // display, each selected through its list's rows; a hidden one is shown again first.
+    void SelectUnits(int32_t inPos, int32_t outPos);
+    // The position of the unit selected in the input or output list, -1 for none.
+    int32_t SelectedUnit(bool input) const;
+    std::string SelectedUnitName(bool input) const;
+    // The context menu of a unit list for its row (the caller owns and shows it).
+    QMenu* CreateUnitMenu(QTreeWidget* list, int row);
+    // The context menu of the result field (the caller owns and shows it).
+    QMenu* CreateResultMenu();
+    void ToggleFavorite(QTreeWidget* list, int row);
+    void HideUnit(QTreeWidget* list, int row);
+    // Gives the category on display a result format of its own, or (nothing) the general one back.
+    void SetCategoryFormat(std::optional<TResultFormat> format);
+    void act_FavoritesOnlyExecute();
+    void act_Customize_HiddenUnitsExecute();
+    QAction* act_FavoritesOnly = nullptr;
+    QAction* act_Customize_HiddenUnits = nullptr;
+
+    // The tray icon and the quick conversion popup (frm_main_tray.cpp).
+    void ShowQuickConvert();
+    // Whether the close box hides the window into the tray now.
+    bool ClosesToTray() const;
+    class TQuickConvert* QuickConvert() const { return m_quick; }
+    // What the quick conversion makes of a text.
+    struct TQuickAnswer QuickAnswer(const QString& text) const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     // The user ends the program: the settings are saved while the window can still say
@@ -154,6 +187,9 @@ private:
     void act_Customize_UnitsExecute();
     void act_Customize_CategoriesExecute();
     void ConnectUpdateCommands();     // frm_main_update.cpp: update check, snapping
+    void ConnectFavoriteCommands();   // frm_main_favorites.cpp: favorites, hidden units, own formats
+    void CreateTrayIcon();            // frm_main_tray.cpp: the tray icon where there is a tray
+    bool HideToTray(QCloseEvent* event); // frm_main_tray.cpp: the close box with close to tray
     void StartUpdateReminder();       // frm_main_update.cpp: old pre-release builds
     void LoadToolbarResources();
     void CreateDefaultFonts();
@@ -218,4 +254,6 @@ private:
     bool m_frameKnown = false;
     bool m_settingsDone = false; // saved, or the user chose to quit without saving
     mutable std::unique_ptr<QCollator> m_collator;
+    class QSystemTrayIcon* m_tray = nullptr;
+    class TQuickConvert* m_quick = nullptr;
 };

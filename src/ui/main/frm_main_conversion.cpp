@@ -63,12 +63,23 @@ void Tfrm_Main::MainChange() {
     if (Refreshing || !Categories || !IsCategory(Categories->activecat)) return;
     TUnits& c = Categories->Category(Categories->activecat);
     c.recent.txt1 = InputText();
-    c.recent.lst1 = TConversionPanel::SelectedCaption(pan->list_In).toStdString();
-    c.recent.lst2 = TConversionPanel::SelectedCaption(pan->list_Out).toStdString();
+    c.recent.lst1 = SelectedUnitName(true);
+    c.recent.lst2 = SelectedUnitName(false);
     if (OutputIndex() >= 0 && (InputIndex() >= 0 || Categories->activecat == FractionsCat))
         Categories->DoConversion();
     else
         pan->txt_Out->clear();
+}
+
+int32_t Tfrm_Main::SelectedUnit(bool input) const {
+    if (!Categories) return -1;
+    return input ? Categories->InputUnit(InputIndex()) : Categories->OutputUnit(OutputIndex());
+}
+
+std::string Tfrm_Main::SelectedUnitName(bool input) const {
+    const int32_t pos = SelectedUnit(input);
+    return pos > 0 && IsCategory(Categories->activecat) ? Categories->Category(Categories->activecat).Unit(pos).name
+                                                        : std::string();
 }
 
 void Tfrm_Main::list_SelectItem(bool selected) {
@@ -121,11 +132,9 @@ void Tfrm_Main::SetPressureIndexes(int in, int out) {
     pan->cmb_PressureOut->setCurrentIndex(out);
 }
 
-void Tfrm_Main::SetUnitLists(const std::vector<std::string>& names, int inSel, int outSel) {
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(names.size()));
-    for (const std::string& n : names) list.append(Q(n));
-    pan->SetUnits(list, inSel, outSel);
+void Tfrm_Main::SetUnitLists(const std::vector<TListRow>& in, const std::vector<TListRow>& out, int inSel,
+                             int outSel) {
+    pan->SetUnits(in, out, inSel, outSel);
 }
 
 void Tfrm_Main::SetCategoryKind(bool fractions, bool pressure) { pan->SetKind(fractions, pressure); }
@@ -159,9 +168,12 @@ void Tfrm_Main::act_Action_InvertExecute() {
     }
     pan->txt_In->setText(text);
     if (c == PressureCat) SetPressureIndexes(PressureOutIndex(), PressureInIndex());
-    const int in = InputIndex(), out = OutputIndex();
-    TConversionPanel::SelectRow(pan->list_In, out);
-    TConversionPanel::SelectRow(pan->list_Out, in);
+    // The units change sides, wherever each list shows them. An output list of favorites
+    // may lack the former input unit; its first row stands in.
+    const int32_t in = SelectedUnit(true), out = SelectedUnit(false);
+    const int inRow = Categories->InputRow(out), outRow = Categories->OutputRow(in);
+    TConversionPanel::SelectRow(pan->list_In, inRow);
+    TConversionPanel::SelectRow(pan->list_Out, outRow >= 0 || in < 0 ? outRow : 0);
     // The selections above convert only when they change; with the same unit on both sides,
     // or an unchanged text, the swapped pressure kinds would otherwise not show.
     MainChange();
@@ -195,8 +207,8 @@ void Tfrm_Main::act_Edit_CopyConversionExecute() {
     const QString line =
         Categories->activecat == FractionsCat
             ? input + QStringLiteral(" = ") + result
-            : input + QLatin1Char(' ') + TConversionPanel::SelectedCaption(pan->list_In) + QStringLiteral(" = ") +
-                  result + QLatin1Char(' ') + TConversionPanel::SelectedCaption(pan->list_Out);
+            : input + QLatin1Char(' ') + Q(SelectedUnitName(true)) + QStringLiteral(" = ") + result +
+                  QLatin1Char(' ') + Q(SelectedUnitName(false));
     QGuiApplication::clipboard()->setText(line);
 }
 

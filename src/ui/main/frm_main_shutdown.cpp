@@ -8,6 +8,7 @@
 #include "qsettingsstore.h"
 
 void Tfrm_Main::closeEvent(QCloseEvent* event) {
+    if (HideToTray(event)) return;
     // At the end of the session the settings are saved without asking anything; the session
     // manager may not wait for an answer.
     if (!qApp->isSavingSession()) SaveBeforeClosing();

@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <exception>
+#include <optional>
+#include <string_view>
 
 #include "frm_main.h"
 #include "productinfo.h"
@@ -32,30 +35,73 @@ private:
     }
 };
 
+constexpr char Usage[] =
+    "Usage: quantara [--quick]\n"
+    "A desktop unit converter.\n"
+    "\n"
+    "  --quick    show the quick conversion: a small window for a conversion in words\n"
+    "             (\"5 mi to km\"); Enter copies it, Esc closes it. A running Quantara\n"
+    "             shows it; otherwise Quantara starts with only that window.\n"
+    "  --help     print this help and exit\n"
+    "  --version  print the version and exit\n";
+
+// Answers --help and --version before anything needs a display. Returns the exit status, or
+// nothing when the program is to start.
+std::optional<int> PrintedOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (a == "--version") {
+            std::printf("Quantara %s\n", GetVersionText().toUtf8().constData());
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> status = PrintedOption(argc, argv)) return *status;
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantara"));
     QApplication::setApplicationDisplayName(QStringLiteral("Quantara"));
     QGuiApplication::setDesktopFileName(GetApplicationId());
 
-    // A second start only brings the running window to the front; it creates and writes nothing.
+    // Qt has taken its own options out; what is left is the program's.
+    bool quick = false;
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--quick")) {
+            quick = true;
+            continue;
+        }
+        std::fprintf(stderr, "quantara: unknown option %s\n%s", args[i].toLocal8Bit().constData(), Usage);
+        return 2;
+    }
+
+    // A second start only brings the running window (or its quick conversion) to the front;
+    // it creates and writes nothing.
     TSingleInstance instance;
     if (!instance.TryBecomePrimary()) {
-        instance.SignalPrimary();
+        instance.SignalPrimary(quick ? TSingleInstance::TRequest::QuickConvert : TSingleInstance::TRequest::Activate);
         return 0;
     }
 
     try {
-        Tfrm_Main window;
+        Tfrm_Main window(Tfrm_Main::TOptions{.startHidden = quick});
         QObject::connect(&instance, &TSingleInstance::activateRequested, &window, &Tfrm_Main::WMUserActivate);
+        QObject::connect(&instance, &TSingleInstance::quickConvertRequested, &window, &Tfrm_Main::ShowQuickConvert);
         // Every way out passes here once: Exit, the close box, the session's end, SIGTERM, SIGINT.
         QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &Tfrm_Main::FormDestroy);
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                          [&window](QSessionManager&) { window.SaveSettingsNow(); });
         TQuitSignals quitSignals;
         window.FormCreate();
+        if (quick) window.ShowQuickConvert();
         TWindowGoneFilter windowGone(&window, [&app] {
             QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
         });

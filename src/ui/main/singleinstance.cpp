@@ -8,6 +8,7 @@
 
 namespace {
 constexpr char ActivateMessage[] = "activate\n";
+constexpr char QuickConvertMessage[] = "quick\n";
 constexpr int SignalTimeoutMs = 1000;
 }
 
@@ -47,11 +48,11 @@ bool TSingleInstance::TryBecomePrimary() {
     return true;
 }
 
-bool TSingleInstance::SignalPrimary() {
+bool TSingleInstance::SignalPrimary(TRequest request) {
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(SignalTimeoutMs)) return false;
-    socket.write(ActivateMessage);
+    socket.write(request == TRequest::QuickConvert ? QuickConvertMessage : ActivateMessage);
     const bool written = socket.waitForBytesWritten(SignalTimeoutMs);
     socket.disconnectFromServer();
     return written;
@@ -62,7 +63,10 @@ void TSingleInstance::OnNewConnection() {
         // The request may arrive, and its sender be gone, before this socket is looked at.
         auto read = [this, socket] {
             while (socket->canReadLine())
-                if (socket->readLine().trimmed() == "activate") emit activateRequested();
+                if (const QByteArray line = socket->readLine().trimmed(); line == "activate")
+                    emit activateRequested();
+                else if (line == "quick")
+                    emit quickConvertRequested();
         };
         connect(socket, &QLocalSocket::readyRead, this, read);
         connect(socket, &QLocalSocket::disconnected, this, [socket, read] {

@@ -22,15 +22,20 @@ public:
     // listens for activation requests until it ends. A lock left by a dead process is taken over.
     bool TryBecomePrimary();
 
-    // Asks the running instance to come to the front. Returns false when it cannot be reached
-    // (for instance while it is still starting); the caller ends either way.
-    bool SignalPrimary();
+    // What a later start asks of the running instance.
+    enum class TRequest { Activate, QuickConvert };
+
+    // Asks the running instance to come to the front (or to show the quick conversion).
+    // Returns false when it cannot be reached (for instance while it is still starting); the
+    // caller ends either way.
+    bool SignalPrimary(TRequest request = TRequest::Activate);
 
     static QString DefaultFolder();
     static QString DefaultServerName();
 
 signals:
     void activateRequested();
+    void quickConvertRequested();
 
 private:
     void OnNewConnection();

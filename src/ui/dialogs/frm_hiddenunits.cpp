@@ -1,0 +1,85 @@
+#include "frm_hiddenunits.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+Tfrm_HiddenUnits::Tfrm_HiddenUnits(QWidget* owner) : Tfrm_Base(owner) {
+    setObjectName(QStringLiteral("frm_HiddenUnits"));
+    setWindowTitle(QStringLiteral("Hidden Units"));
+
+    lab_Hidden = new QLabel(QStringLiteral("&Units hidden from the lists:"), bev_1);
+    lab_Hidden->setObjectName(QStringLiteral("lab_Hidden"));
+    list_Hidden = new QTreeWidget(bev_1);
+    list_Hidden->setObjectName(QStringLiteral("list_Hidden"));
+    list_Hidden->setAccessibleName(QStringLiteral("Units hidden from the lists"));
+    list_Hidden->setHeaderHidden(true);
+    list_Hidden->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_Hidden->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lab_Hidden->setBuddy(list_Hidden);
+
+    cmd_Restore = new QPushButton(QStringLiteral("&Show Again"), bev_1);
+    cmd_Restore->setObjectName(QStringLiteral("cmd_Restore"));
+    cmd_Restore->setAccessibleName(QStringLiteral("Show Again"));
+    cmd_Restore->setAutoDefault(false);
+    cmd_RestoreAll = new QPushButton(QStringLiteral("Show &All Again"), bev_1);
+    cmd_RestoreAll->setObjectName(QStringLiteral("cmd_RestoreAll"));
+    cmd_RestoreAll->setAccessibleName(QStringLiteral("Show All Again"));
+    cmd_RestoreAll->setAutoDefault(false);
+
+    Body->addWidget(lab_Hidden);
+    auto* row = new QHBoxLayout;
+    row->addWidget(list_Hidden, 1);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(cmd_Restore);
+    buttons->addWidget(cmd_RestoreAll);
+    buttons->addStretch(1);
+    row->addLayout(buttons);
+    Body->addLayout(row, 1);
+
+    connect(cmd_Restore, &QPushButton::clicked, this, &Tfrm_HiddenUnits::cmd_RestoreClick);
+    connect(cmd_RestoreAll, &QPushButton::clicked, this, &Tfrm_HiddenUnits::cmd_RestoreAllClick);
+    connect(list_Hidden, &QTreeWidget::itemSelectionChanged, this, &Tfrm_HiddenUnits::UpdateStatus);
+    SetDesignSize(380, 260);
+}
+
+void Tfrm_HiddenUnits::AddCategory(const QString& category, const QStringList& units) {
+    auto* parent = new QTreeWidgetItem(list_Hidden, QStringList{category});
+    // A category stands for all its hidden units: selecting it selects them.
+    for (const QString& unit : units) new QTreeWidgetItem(parent, QStringList{unit});
+    parent->setExpanded(true);
+}
+
+void Tfrm_HiddenUnits::UpdateStatus() {
+    cmd_Restore->setEnabled(!list_Hidden->selectedItems().isEmpty());
+    cmd_RestoreAll->setEnabled(list_Hidden->topLevelItemCount() > 0);
+}
+
+void Tfrm_HiddenUnits::Restore(const QList<QTreeWidgetItem*>& items) {
+    QList<QTreeWidgetItem*> units;
+    for (QTreeWidgetItem* item : items) {
+        if (item->parent()) {
+            if (!units.contains(item)) units.append(item);
+            continue;
+        }
+        for (int i = 0; i < item->childCount(); ++i)
+            if (!units.contains(item->child(i))) units.append(item->child(i));
+    }
+    for (QTreeWidgetItem* unit : units) {
+        QTreeWidgetItem* parent = unit->parent();
+        m_restored.append({parent->text(0), unit->text(0)});
+        delete unit;
+        if (parent->childCount() == 0) delete parent;
+    }
+    UpdateStatus();
+}
+
+void Tfrm_HiddenUnits::cmd_RestoreClick() { Restore(list_Hidden->selectedItems()); }
+
+void Tfrm_HiddenUnits::cmd_RestoreAllClick() {
+    QList<QTreeWidgetItem*> all;
+    for (int i = 0; i < list_Hidden->topLevelItemCount(); ++i) all.append(list_Hidden->topLevelItem(i));
+    Restore(all);
+}

@@ -1,0 +1,64 @@
+// The tray icon and the quick conversion popup: the converter within reach while its window
+// is out of sight.
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QSystemTrayIcon>
+
+#include "config.h"
+#include "frm_main.h"
+#include "quickconvert.h"
+
+void Tfrm_Main::CreateTrayIcon() {
+    if (m_tray || !QSystemTrayIcon::isSystemTrayAvailable()) return;
+    m_tray = new QSystemTrayIcon(windowIcon(), this);
+    m_tray->setObjectName(QStringLiteral("ico_Tray"));
+    m_tray->setToolTip(QStringLiteral("Quantara"));
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnu_Tray"));
+    QAction* show = menu->addAction(QStringLiteral("&Show"));
+    show->setObjectName(QStringLiteral("mnu_TrayShow"));
+    connect(show, &QAction::triggered, this, &Tfrm_Main::WMUserActivate);
+    QAction* quick = menu->addAction(QStringLiteral("&Quick Convert"));
+    quick->setObjectName(QStringLiteral("mnu_TrayQuick"));
+    connect(quick, &QAction::triggered, this, &Tfrm_Main::ShowQuickConvert);
+    menu->addSeparator();
+    QAction* exit = menu->addAction(QStringLiteral("E&xit"));
+    exit->setObjectName(QStringLiteral("mnu_TrayExit"));
+    connect(exit, &QAction::triggered, this, &Tfrm_Main::act_Action_ExitExecute);
+    m_tray->setContextMenu(menu);
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason != QSystemTrayIcon::Trigger) return;
+        if (isVisible() && !isMinimized())
+            hide();
+        else
+            WMUserActivate();
+    });
+    m_tray->show();
+}
+
+bool Tfrm_Main::ClosesToTray() const { return Config && Config->CloseToTray && m_tray && m_tray->isVisible(); }
+
+bool Tfrm_Main::HideToTray(QCloseEvent* event) {
+    // Only the window system's close (the close box) hides; Exit, and a quit of the whole
+    // program, close for real.
+    if (!event->spontaneous() || !ClosesToTray()) return false;
+    event->ignore();
+    hide();
+    return true;
+}
+
+void Tfrm_Main::ShowQuickConvert() {
+    if (!m_quick) {
+        m_quick = new TQuickConvert(this);
+        m_quick->Resolve = [this](const QString& text) { return QuickAnswer(text); };
+        connect(m_quick, &TQuickConvert::closed, this, [this] {
+            // A program started for the popup alone ends with it, unless the tray keeps it.
+            if (!isVisible() && !m_tray) QCoreApplication::quit();
+        });
+    }
+    m_quick->Popup();
+}
+
+TQuickAnswer Tfrm_Main::QuickAnswer(const QString&) const { return {}; }

@@ -1,0 +1,86 @@
+#include "quickconvert.h"
+
+#include <QClipboard>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TQuickConvert::TQuickConvert(QWidget* owner) : QFrame(owner, Qt::Popup) {
+    setObjectName(QStringLiteral("pop_Quick"));
+    setAccessibleName(QStringLiteral("Quick Convert"));
+    setWindowTitle(QStringLiteral("Quick Convert"));
+    setFrameShape(QFrame::StyledPanel);
+    // Closing the popup must not end a program that has no other window on display.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    txt_Quick = new QLineEdit(this);
+    txt_Quick->setObjectName(QStringLiteral("txt_Quick"));
+    txt_Quick->setAccessibleName(QStringLiteral("Conversion in words"));
+    txt_Quick->setPlaceholderText(QStringLiteral("5 mi to km"));
+    txt_Quick->setMinimumWidth(320);
+    lab_QuickResult = new QLabel(this);
+    lab_QuickResult->setObjectName(QStringLiteral("lab_QuickResult"));
+    lab_QuickResult->setAccessibleDescription(QStringLiteral("Result"));
+    lab_QuickResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lab_QuickResult->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(txt_Quick);
+    layout->addWidget(lab_QuickResult);
+
+    connect(txt_Quick, &QLineEdit::textChanged, this, &TQuickConvert::txt_QuickChange);
+    connect(txt_Quick, &QLineEdit::returnPressed, this, &TQuickConvert::txt_QuickReturn);
+}
+
+void TQuickConvert::txt_QuickChange(const QString& text) {
+    const TQuickAnswer a = Resolve ? Resolve(text) : TQuickAnswer{};
+    lab_QuickResult->setText(a.shown);
+    m_copy = a.copy;
+}
+
+void TQuickConvert::Popup() {
+    txt_QuickChange(txt_Quick->text());
+    adjustSize();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    QPoint at;
+    // Only X11 tells every client where the pointer is; elsewhere the position may be stale.
+    const bool pointerKnown = QGuiApplication::platformName() == QLatin1String("xcb");
+    if (pointerKnown) {
+        at = QCursor::pos();
+        if (QScreen* s = QGuiApplication::screenAt(at)) screen = s;
+    }
+    const QRect avail = screen ? screen->availableGeometry() : QRect(0, 0, 800, 600);
+    if (!pointerKnown) at = avail.center() - QPoint(width() / 2, height() / 2);
+    at.setX(qBound(avail.left(), at.x(), qMax(avail.left(), avail.right() - width())));
+    at.setY(qBound(avail.top(), at.y(), qMax(avail.top(), avail.bottom() - height())));
+    move(at);
+    show();
+    raise();
+    activateWindow();
+    txt_Quick->setFocus(Qt::PopupFocusReason);
+    txt_Quick->selectAll();
+}
+
+void TQuickConvert::txt_QuickReturn() {
+    if (m_copy.isEmpty()) return;
+    QGuiApplication::clipboard()->setText(m_copy);
+    close();
+}
+
+void TQuickConvert::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void TQuickConvert::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    emit closed();
+}
