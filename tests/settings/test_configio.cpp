@@ -820,3 +820,54 @@ TEST(LegacyFile, StaysWhenTheSaveFails) {
     EXPECT_FALSE(s.Save(store));
     EXPECT_TRUE(fs::exists(ini));
 }
+
+// Favorites, hidden units and own formats are read back checked, and each name is its own value.
+TEST(LoadSettings, StoredListsAndFormatsAreChecked) {
+    TMemoryStore store;
+    const std::string length = "Categories/Data/Length";
+    const std::string odd = "a \"quoted\", odd unit";
+    store.WriteInteger(length, "CustomCount", 1);
+    store.WriteString(length, "Custom001Name", odd);
+    store.WriteString(length, "Custom001Data", "2");
+    for (const auto& [name, unit] : std::vector<std::pair<std::string, std::string>>{
+             {"Fav001", "inch"}, {"Fav002", "no such unit"}, {"Fav003", odd}, {"Fav004", "inch"},
+             {"Hide001", "league"}, {"Hide002", "gone"}})
+        store.WriteString(length, name, unit);
+    store.WriteInteger(length, "ViewType", 3);
+    store.WriteInteger(length, "Decimals", 2);
+    // Numbering ends at the first gap.
+    store.WriteString(length, "Fav006", "foot");
+    store.WriteString("Categories/Data/Temperature", "Fav001", "Kelvin");
+    struct Bad {
+        const char* category;
+        int32_t viewType, decimals;
+    } bad[] = {{"Mass", 5, 2}, {"Area", 2, 10}, {"Volume", 0, 3}, {"Time", 2, -1}};
+    for (const Bad& b : bad) {
+        store.WriteInteger(std::string("Categories/Data/") + b.category, "ViewType", b.viewType);
+        store.WriteInteger(std::string("Categories/Data/") + b.category, "Decimals", b.decimals);
+    }
+    {
+        TSession s;
+        s.Load(store);
+        const TUnits& l = TSession::Cat("Length");
+        std::vector<std::string> favorites;
+        for (const int32_t p : l.Favorites()) favorites.push_back(l.Unit(p).name);
+        EXPECT_EQ(favorites, (std::vector<std::string>{"inch", odd}));
+        EXPECT_TRUE(l.Unit(l.GetUnitPos("league")).hidden);
+        EXPECT_TRUE(l.ownFormat);
+        EXPECT_EQ(l.format, (TResultFormat{3, 2}));
+        EXPECT_EQ(TSession::Cat("Temperature").Favorites().size(), 1u);
+        for (const Bad& b : bad) EXPECT_FALSE(TSession::Cat(b.category).ownFormat) << b.category;
+        ASSERT_TRUE(s.Save(store));
+    }
+    const auto s = [&store](const std::string& key, const std::string& name) { return store.ReadString(key, name, ""); };
+    EXPECT_EQ(s(length, "Fav001"), "inch");
+    EXPECT_EQ(s(length, "Fav002"), odd);
+    EXPECT_FALSE(store.ValueExists(length, "Fav003"));
+    EXPECT_EQ(s(length, "Hide001"), "league");
+    EXPECT_FALSE(store.ValueExists(length, "Hide002"));
+    EXPECT_EQ(store.Value(length, "ViewType"), TStoredValue::Integer(3));
+    EXPECT_EQ(store.Value(length, "Decimals"), TStoredValue::Integer(2));
+    EXPECT_EQ(s("Categories/Data/Temperature", "Fav001"), "Kelvin");
+    EXPECT_FALSE(store.ValueExists("Categories/Data/Mass", "ViewType"));
+}

@@ -13,6 +13,8 @@ class TestProgram : public QObject {
 private slots:
     void init();
     void secondStartEndsAtOnceAndWritesNothing();
+    void printedOptions_data();
+    void printedOptions();
     void signalsEndWithSavedSettings_data();
     void signalsEndWithSavedSettings();
 
@@ -70,6 +72,32 @@ void TestProgram::secondStartEndsAtOnceAndWritesNothing() {
 
     first.terminate();
     QVERIFY(first.waitForFinished(10000));
+}
+
+void TestProgram::printedOptions_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: quantara [--quick]" << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "Quantara 1." << "";
+    QTest::newRow("unknown") << QStringList{"--quik"} << 2 << "" << "quantara: unknown option --quik";
+}
+
+// Answered without a window and without touching the running instance or the settings.
+void TestProgram::printedOptions() {
+    QFETCH(QStringList, args);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess p;
+    p.setProcessEnvironment(Environment());
+    p.start(QStringLiteral(QUANTARA_EXE), args);
+    QVERIFY(p.waitForFinished(10000));
+    QCOMPARE(p.exitCode(), status);
+    if (!out.isEmpty()) QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).startsWith(out));
+    if (!err.isEmpty()) QVERIFY(QString::fromUtf8(p.readAllStandardError()).startsWith(err));
+    QVERIFY(SettingsFiles().isEmpty());
 }
 
 void TestProgram::signalsEndWithSavedSettings_data() {

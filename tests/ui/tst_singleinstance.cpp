@@ -31,6 +31,11 @@ void TestSingleInstance::secondStartSignalsTheFirst() {
     QTRY_COMPARE(activated.count(), 1);
     QVERIFY(second.SignalPrimary());
     QTRY_COMPARE(activated.count(), 2);
+
+    QSignalSpy quick(&first, &TSingleInstance::quickConvertRequested);
+    QVERIFY(second.SignalPrimary(TSingleInstance::TRequest::QuickConvert));
+    QTRY_COMPARE(quick.count(), 1);
+    QCOMPARE(activated.count(), 2);
 }
 
 void TestSingleInstance::otherUsersAreIndependent() {

@@ -90,6 +90,8 @@ Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
                            Control<QCheckBox>(general, "chk_AllResults", QStringLiteral("Show All &Results")));
     display->addWidget(chk_Multiline = Control<QCheckBox>(general, "chk_Multiline",
                                                           QStringLiteral("Multiline &Category Selection Index Tabs")));
+    display->addWidget(chk_CloseToTray = Control<QCheckBox>(general, "chk_CloseToTray", QStringLiteral("Close to tra&y")));
+    chk_CloseToTray->hide();
     g->addWidget(Heading(general, QStringLiteral("Sorting   ")));
     QVBoxLayout* sorting = Indented(g);
     sorting->addWidget(chk_SortUnits =
@@ -145,6 +147,12 @@ Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
     precision->addWidget(spin_Decimal);
     precision->addStretch(1);
     f->addLayout(precision);
+    chk_CategoryFormat = Control<QCheckBox>(format, "chk_CategoryFormat",
+                                            QStringLiteral("Use for the category on display &only"));
+    auto* own = new QHBoxLayout;
+    own->setContentsMargins(12, 4, 0, 0);
+    own->addWidget(chk_CategoryFormat);
+    f->addLayout(own);
     f->addWidget(Heading(format, QStringLiteral("Preview   ")));
     // A value label: its text is what a screen reader reads.
     lab_Sample = Named(new QLabel(format), "lab_Sample", QString());
@@ -217,6 +225,7 @@ Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
             if (on) opt_ResultClick();
         });
     connect(spin_Decimal, &QSpinBox::valueChanged, this, &Tfrm_Preferences::UpdateSample);
+    connect(chk_CategoryFormat, &QCheckBox::clicked, this, &Tfrm_Preferences::chk_CategoryFormatClick);
     connect(opt_CalcOther, &QRadioButton::toggled, this, &Tfrm_Preferences::opt_CalcOtherClick);
     connect(chk_SortCats, &QCheckBox::toggled, this, &Tfrm_Preferences::chk_SortCatsClick);
     connect(list_Categories, &QTreeWidget::itemSelectionChanged, this, &Tfrm_Preferences::list_CategoriesClick);
@@ -252,6 +261,41 @@ void Tfrm_Preferences::SetViewType(int viewType) {
         b->setChecked(false);
         b->setAutoExclusive(true);
     }
+}
+
+TResultFormat Tfrm_Preferences::ShownFormat() const { return {ViewType(), spin_Decimal->value()}; }
+
+void Tfrm_Preferences::ShowFormat(const TResultFormat& format) {
+    SetViewType(format.ViewType);
+    spin_Decimal->setValue(format.Decimals);
+    opt_ResultClick();
+}
+
+void Tfrm_Preferences::SetFormats(const TResultFormat& general, const std::optional<TResultFormat>& category) {
+    m_general = general;
+    m_category = category.value_or(general);
+    chk_CategoryFormat->setChecked(category.has_value());
+    ShowFormat(category ? *category : general);
+}
+
+// The controls show one format at a time; the box says whose, and the other one waits.
+void Tfrm_Preferences::chk_CategoryFormatClick() {
+    if (chk_CategoryFormat->isChecked()) {
+        m_general = ShownFormat();
+        ShowFormat(m_category);
+        return;
+    }
+    m_category = ShownFormat();
+    ShowFormat(m_general);
+}
+
+TResultFormat Tfrm_Preferences::GeneralFormat() const {
+    return chk_CategoryFormat->isChecked() ? m_general : ShownFormat();
+}
+
+std::optional<TResultFormat> Tfrm_Preferences::CategoryFormat() const {
+    if (!chk_CategoryFormat->isChecked()) return std::nullopt;
+    return ShownFormat();
 }
 
 int Tfrm_Preferences::ViewType() const {

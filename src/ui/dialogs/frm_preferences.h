@@ -10,6 +10,7 @@
 
 #include "filenameedit.h"
 #include "frm_base.h"
+#include "numbers.h"
 
 class QCheckBox;
 class QLabel;
@@ -44,6 +45,10 @@ public:
     QLabel* lab_Decimal = nullptr;
     QSpinBox* spin_Decimal = nullptr;
     QLabel* lab_Sample = nullptr;
+    // The format above for the category on display alone; unchecked, the general one again.
+    QCheckBox* chk_CategoryFormat = nullptr;
+    // The close box hides the window into the tray; shown only where there is a tray.
+    QCheckBox* chk_CloseToTray = nullptr;
 
     // Fonts
     QLabel* lab_Font1 = nullptr;
@@ -68,6 +73,14 @@ public:
     // 1 + the first checked format, 1 when none is checked.
     int ViewType() const;
 
+    // The general format, and the own format of the category on display (nothing: it has
+    // none); checks chk_CategoryFormat and shows the category's format when it has one.
+    void SetFormats(const TResultFormat& general, const std::optional<TResultFormat>& category);
+    // What OK stores: the general format, and the category's own (nothing: the general one
+    // applies to it).
+    TResultFormat GeneralFormat() const;
+    std::optional<TResultFormat> CategoryFormat() const;
+
     // The fonts on show and the ones the Default buttons give.
     void SetFonts(const QFont& font1, const QFont& font2, const QFont& default1, const QFont& default2);
     QFont Font1() const { return m_font1; }
@@ -90,6 +103,9 @@ public:
 
 private:
     void opt_ResultClick();
+    void chk_CategoryFormatClick();
+    TResultFormat ShownFormat() const;
+    void ShowFormat(const TResultFormat& format);
     void opt_CalcOtherClick();
     void chk_SortCatsClick();
     void list_CategoriesClick();
@@ -98,6 +114,10 @@ private:
     void tab_TabsChange();
     void SetFont(int which, const QFont& font);
 
+    // The format of the side not on display: the general one while the box is checked, the
+    // category's while it is not.
+    TResultFormat m_general;
+    TResultFormat m_category;
     QFont m_font1;
     QFont m_font2;
     QFont m_default1;

@@ -94,6 +94,9 @@ void Tfrm_Main::ApplyConfig() {
     toolbar_Main->setVisible(Config->Toolbar);
     m_actions.act_SortABC->setChecked(Config->SortUnits);
     m_actions.act_AllResults->setChecked(Config->AllResults);
+    // The favorites alone make a list of all results only.
+    act_FavoritesOnly->setChecked(Config->FavoritesOnly);
+    act_FavoritesOnly->setEnabled(Config->AllResults);
     if (Categories) {
         if (Categories->sorted != Config->SortUnits) Categories->Sort(Config->SortUnits);
         Categories->Refresh();

@@ -15,6 +15,7 @@
 #include "conversionpanel.h"
 #include "frm_hiddenunits.h"
 #include "frm_main.h"
+#include "modal.h"
 #include "svgicon.h"
 
 static void InitFavoritesResources() { Q_INIT_RESOURCE(favorites); }
@@ -175,7 +176,7 @@ void Tfrm_Main::act_Customize_HiddenUnitsExecute() {
         if (!hidden.isEmpty()) dialog.AddCategory(Q(cat.name), hidden);
     }
     dialog.UpdateStatus();
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (ExecModal(dialog) != QDialog::Accepted) return;
     for (const auto& [category, unit] : dialog.Restored()) {
         const int32_t c = Categories->GetCatPos(category.toStdString());
         if (c < 1) continue;

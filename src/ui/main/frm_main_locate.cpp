@@ -55,8 +55,10 @@ void Tfrm_Main::RunLocate(bool units) {
     const int32_t c = Categories->GetCatPos(category);
     const int32_t u = c > 0 ? Categories->Category(c).GetUnitPos(name) : -1;
     ChangeGroupsByName(category);
-    if (u > 0) TConversionPanel::SelectRow(pan->list_In, u - 1);
-    MainChange();
+    if (u > 0 && Categories->activecat == c)
+        SelectUnits(u, -1);
+    else
+        MainChange();
 }
 
 void Tfrm_Main::act_Action_PreferencesExecute() {
@@ -66,8 +68,12 @@ void Tfrm_Main::act_Action_PreferencesExecute() {
     const QPointer<Tfrm_Preferences> guard = new Tfrm_Preferences(this);
     Tfrm_Preferences& d = *guard;
     d.tab_Tabs->setCurrentIndex(0);
-    d.SetViewType(Config->ViewType);
-    d.spin_Decimal->setValue(Config->Decimals);
+    std::optional<TResultFormat> own;
+    if (IsCategory(Categories->activecat) && Categories->Category(Categories->activecat).ownFormat)
+        own = Categories->Category(Categories->activecat).format;
+    d.SetFormats({Config->ViewType, Config->Decimals}, own);
+    d.chk_CloseToTray->setVisible(m_tray != nullptr);
+    d.chk_CloseToTray->setChecked(Config->CloseToTray);
     d.SetFonts(pan->font(), cat_Select->font(), m_defaultFont1, m_defaultFont2);
     d.chk_ShowTB->setChecked(Config->Toolbar);
     d.chk_Multiline->setChecked(Config->Multiline);
@@ -85,8 +91,17 @@ void Tfrm_Main::act_Action_PreferencesExecute() {
     const std::unique_ptr<Tfrm_Preferences> dialog(guard.data());
 
     if (result == QDialog::Accepted && Config && Categories) {
-        Config->ViewType = d.ViewType();
-        Config->Decimals = d.spin_Decimal->value();
+        const TResultFormat general = d.GeneralFormat();
+        Config->ViewType = general.ViewType;
+        Config->Decimals = general.Decimals;
+        // The category is the one on display when the dialog opened: nothing switches it meanwhile.
+        if (IsCategory(Categories->activecat)) {
+            TUnits& cat = Categories->Category(Categories->activecat);
+            const std::optional<TResultFormat> own = d.CategoryFormat();
+            cat.ownFormat = own.has_value();
+            if (own) cat.format = *own;
+        }
+        Config->CloseToTray = d.chk_CloseToTray->isChecked();
         Config->Toolbar = d.chk_ShowTB->isChecked();
         Config->Multiline = d.chk_Multiline->isChecked();
         Config->SortUnits = d.chk_SortUnits->isChecked();
