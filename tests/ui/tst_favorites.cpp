@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QTimer>
 
+#include "frm_addcustunit.h"
+#include "frm_custunits.h"
 #include "frm_hiddenunits.h"
 #include "frm_locate.h"
 #include "frm_preferences.h"
@@ -79,6 +81,7 @@ private slots:
     void formatOfOneCategory();
     void preferencesFormatOfOneCategory();
     void survivesARestart();
+    void customUnitRenamesAndRemovals();
 };
 
 void TestFavorites::favoritesComeFirstInStarredOrder_data() {
@@ -381,6 +384,41 @@ void TestFavorites::survivesARestart() {
     f.Units("kilogram", "pound");
     f.Type("1");
     QCOMPARE(f.Out(), QStringLiteral("2.204622622"));
+}
+
+// The star and the hiding belong to the unit: a rename in the custom units dialog keeps them,
+// a removal takes them away.
+void TestFavorites::customUnitRenamesAndRemovals() {
+    TWindowFixture f;
+    f.Show("Length");
+    TUnits& cat = Shown();
+    for (const char* name : {"smoot", "cubit"}) cat.Unit(cat.Add(name, "", 0.5L)).custom = true;
+    cat.Refresh();
+    Star(f, {"smoot"});
+    Hide(f, "cubit");
+    const auto select = [](QTreeWidget* list, const QString& caption) {
+        list->setCurrentItem(list->topLevelItem(TWindowFixture::Row(list, caption)));
+    };
+    ModalHooks::Message = [](const QString&, QMessageBox::Icon) { return QMessageBox::Yes; };
+    ModalHooks::Exec = [&](QDialog& dialog) {
+        if (auto* edit = dynamic_cast<Tfrm_AddCustUnit*>(&dialog)) {
+            edit->txt_Name->setText("smoot (MIT)");
+            edit->cmd_OK->click();
+            return edit->result();
+        }
+        auto& d = dynamic_cast<Tfrm_CustUnits&>(dialog);
+        select(d.list_CustUnits, "smoot");
+        d.cmd_Modify->click();
+        select(d.list_CustUnits, "cubit");
+        d.cmd_Remove->click();
+        return int(QDialog::Accepted);
+    };
+    f.W().Actions().act_Customize_Units->trigger();
+    ModalHooks::Message = nullptr;
+    QCOMPARE(Starred(f.P().list_In), QStringList{"smoot (MIT)"});
+    QCOMPARE(Captions(f.P().list_In).front(), QStringLiteral("smoot (MIT)"));
+    QCOMPARE(cat.GetUnitPos("cubit"), -1);
+    for (int32_t i = 1; i <= cat.count; ++i) QVERIFY(!cat.Unit(i).hidden);
 }
 
 QUANTARA_UI_TEST_MAIN(TestFavorites)

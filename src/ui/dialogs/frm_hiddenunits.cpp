@@ -6,6 +6,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "help.h"
+
 Tfrm_HiddenUnits::Tfrm_HiddenUnits(QWidget* owner) : Tfrm_Base(owner) {
     setObjectName(QStringLiteral("frm_HiddenUnits"));
     setWindowTitle(QStringLiteral("Hidden Units"));
@@ -42,6 +44,7 @@ Tfrm_HiddenUnits::Tfrm_HiddenUnits(QWidget* owner) : Tfrm_Base(owner) {
     connect(cmd_Restore, &QPushButton::clicked, this, &Tfrm_HiddenUnits::cmd_RestoreClick);
     connect(cmd_RestoreAll, &QPushButton::clicked, this, &Tfrm_HiddenUnits::cmd_RestoreAllClick);
     connect(list_Hidden, &QTreeWidget::itemSelectionChanged, this, &Tfrm_HiddenUnits::UpdateStatus);
+    SetHelpContext(HelpContext::Favorites);
     SetDesignSize(380, 260);
 }
 

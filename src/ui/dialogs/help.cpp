@@ -6,7 +6,10 @@
 
 // Resources of a static library must be registered by hand; outside any namespace, as the
 // macro requires.
-static void InitHelpResources() { Q_INIT_RESOURCE(help); }
+static void InitHelpResources() {
+    Q_INIT_RESOURCE(help);
+    Q_INIT_RESOURCE(favorites);
+}
 
 namespace {
 
@@ -24,6 +27,7 @@ constexpr TContentsEntry Contents[] = {
     {"expressions.html", "Numbers and expressions", 0},
     {"formats.html", "Result formats", 0},
     {"all-results.html", "Showing all results", 0},
+    {"favorites.html", "Favorites, hidden units and quick conversion", 0},
     {"locate.html", "Locating a unit or a category", 0},
     {"custom-units.html", "Custom units", 0},
     {"custom-categories.html", "Custom categories", 0},
@@ -53,6 +57,7 @@ constexpr TTopic Topics[] = {
     {HelpContext::PreferencesGeneral, "pref-general.html"},
     {HelpContext::PreferencesCategoryOrder, "pref-order.html"},
     {HelpContext::PreferencesResultFormat, "pref-format.html"},
+    {HelpContext::Favorites, "favorites.html"},
 };
 
 QPointer<Tfrm_Help>& Window() {

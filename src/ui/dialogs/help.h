@@ -18,6 +18,7 @@ inline constexpr int PreferencesFonts = 1016;
 inline constexpr int PreferencesGeneral = 1017;
 inline constexpr int PreferencesCategoryOrder = 1018;
 inline constexpr int PreferencesResultFormat = 1019;
+inline constexpr int Favorites = 1020;
 }  // namespace HelpContext
 
 // Opens the help window, owned by owner, at the page of the context number; an unknown
