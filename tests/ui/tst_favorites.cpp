@@ -15,6 +15,7 @@
 #include "frm_hiddenunits.h"
 #include "frm_locate.h"
 #include "frm_preferences.h"
+#include "quickconvert.h"
 #include "modal.h"
 #include "qsettingsstore.h"
 #include "windowfixture.h"
@@ -82,6 +83,7 @@ private slots:
     void preferencesFormatOfOneCategory();
     void survivesARestart();
     void customUnitRenamesAndRemovals();
+    void quickConvertPopup();
 };
 
 void TestFavorites::favoritesComeFirstInStarredOrder_data() {
@@ -419,6 +421,43 @@ void TestFavorites::customUnitRenamesAndRemovals() {
     QCOMPARE(Captions(f.P().list_In).front(), QStringLiteral("smoot (MIT)"));
     QCOMPARE(cat.GetUnitPos("cubit"), -1);
     for (int32_t i = 1; i <= cat.count; ++i) QVERIFY(!cat.Unit(i).hidden);
+}
+
+// The popup takes the keyboard; Enter copies only a conversion, Esc closes without copying.
+void TestFavorites::quickConvertPopup() {
+    TWindowFixture f;
+    f.W().ShowQuickConvert();
+    TQuickConvert* quick = f.W().QuickConvert();
+    QVERIFY(quick);
+    QVERIFY(QTest::qWaitForWindowExposed(quick));
+    QVERIFY(quick->isVisible());
+    QCOMPARE(QApplication::focusWidget(), quick->txt_Quick);
+    quick->Resolve = [](const QString& text) {
+        return text == "5 mi to km" ? TQuickAnswer{"8.04672 kilometer", "5 mile = 8.04672 kilometer"}
+                                    : TQuickAnswer{"no such unit", {}};
+    };
+    QGuiApplication::clipboard()->setText("untouched");
+    QTest::keyClicks(quick->txt_Quick, "5 mi to kx");
+    QCOMPARE(quick->lab_QuickResult->text(), QStringLiteral("no such unit"));
+    QTest::keyClick(quick->txt_Quick, Qt::Key_Return);
+    QVERIFY(quick->isVisible());
+    QCOMPARE(Clipboard(), QStringLiteral("untouched"));
+    QTest::keyClick(quick->txt_Quick, Qt::Key_Backspace);
+    QTest::keyClick(quick->txt_Quick, Qt::Key_M);
+    QCOMPARE(quick->lab_QuickResult->text(), QStringLiteral("8.04672 kilometer"));
+    QTest::keyClick(quick->txt_Quick, Qt::Key_Return);
+    QVERIFY(!quick->isVisible());
+    QCOMPARE(Clipboard(), QStringLiteral("5 mile = 8.04672 kilometer"));
+
+    // Opened again it keeps the text, selected, and Esc closes it without copying.
+    QGuiApplication::clipboard()->setText("untouched");
+    f.W().ShowQuickConvert();
+    QCOMPARE(quick->txt_Quick->selectedText(), QStringLiteral("5 mi to km"));
+    QTest::keyClick(quick->txt_Quick, Qt::Key_Escape);
+    QVERIFY(!quick->isVisible());
+    QCOMPARE(Clipboard(), QStringLiteral("untouched"));
+    // The main window was never involved.
+    QVERIFY(f.W().isVisible());
 }
 
 QUANTARA_UI_TEST_MAIN(TestFavorites)

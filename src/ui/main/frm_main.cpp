@@ -281,6 +281,8 @@ void Tfrm_Main::LoadToolbarResources() {
     m_darkIcons = IsDarkPalette();
     LoadToolbarIcons(m_actions, m_darkIcons);
     pan->ico_Arrow->SetIcon(LoadSvgIcon(QStringLiteral("arrow"), m_darkIcons));
+    if (act_FavoritesOnly) act_FavoritesOnly->setIcon(LoadSvgIcon(QStringLiteral("favorites-only"), m_darkIcons));
+    pan->SetFavoriteIcon(LoadSvgIcon(QStringLiteral("favorite"), m_darkIcons));
 }
 
 void Tfrm_Main::changeEvent(QEvent* event) {

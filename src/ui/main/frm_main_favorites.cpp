@@ -16,7 +16,6 @@
 #include "frm_hiddenunits.h"
 #include "frm_main.h"
 #include "modal.h"
-#include "svgicon.h"
 
 static void InitFavoritesResources() { Q_INIT_RESOURCE(favorites); }
 
@@ -38,14 +37,13 @@ void InsertAfter(QWidget* bar, QAction* after, QAction* action) {
 
 void Tfrm_Main::ConnectFavoriteCommands() {
     InitFavoritesResources();
-    pan->SetFavoriteIcon(LoadSvgIcon(QStringLiteral("favorite"), false));
 
     act_FavoritesOnly = new QAction(QStringLiteral("F&avorites Only"), this);
     act_FavoritesOnly->setObjectName(QStringLiteral("act_FavoritesOnly"));
     act_FavoritesOnly->setToolTip(QStringLiteral("Favorites Only"));
     act_FavoritesOnly->setStatusTip(QStringLiteral("With all results shown, shows the favorite units only"));
     act_FavoritesOnly->setCheckable(true);
-    act_FavoritesOnly->setIcon(LoadSvgIcon(QStringLiteral("favorites-only"), false));
+    // Its picture comes with the others' (LoadToolbarResources), in the palette's variant.
     addAction(act_FavoritesOnly);
     connect(act_FavoritesOnly, &QAction::triggered, this, &Tfrm_Main::act_FavoritesOnlyExecute);
     InsertAfter(toolbar_Main, m_actions.act_AllResults, act_FavoritesOnly);
