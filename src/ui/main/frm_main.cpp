@@ -331,9 +331,20 @@ int Tfrm_Main::CompareText(const std::string& a, const std::string& b) const {
 // so that every name shows whole.
 void Tfrm_Main::FixCatSelectWidth() {
     const QFontMetrics fm = mnu_Categories->fontMetrics();
+    // The catalogue's build comes here once for every category it adds: each name is measured
+    // once for as long as the font and the screen's resolution stay.
+    const QString font = mnu_Categories->font().key() + u'@' + QString::number(mnu_Categories->logicalDpiX());
+    if (font != m_catWidthsFont) {
+        m_catWidths.clear();
+        m_catWidthsFont = font;
+    }
     int widest = 0;
     if (Categories)
-        for (const std::string& name : Categories->allcats) widest = std::max(widest, fm.horizontalAdvance(Q(name)));
+        for (const std::string& name : Categories->allcats) {
+            auto known = m_catWidths.find(name);
+            if (known == m_catWidths.end()) known = m_catWidths.emplace(name, fm.horizontalAdvance(Q(name))).first;
+            widest = std::max(widest, known->second);
+        }
     mnu_Categories->SetMinWidth(mnu_Categories->WidthForCaption(widest));
     // As high as the picture buttons beside it.
     const QWidget* button = toolbar_Main->widgetForAction(m_actions.act_Action_Invert);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <optional>
 #include <string>
 
@@ -256,4 +257,7 @@ private:
     mutable std::unique_ptr<QCollator> m_collator;
     class QSystemTrayIcon* m_tray = nullptr;
     class TQuickConvert* m_quick = nullptr;
+    // Width of each category name in the drop-down's font, and what that font was.
+    std::unordered_map<std::string, int> m_catWidths;
+    QString m_catWidthsFont;
 };

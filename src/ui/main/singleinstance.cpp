@@ -1,22 +1,52 @@
 #include "singleinstance.h"
 
 #include <QDir>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 constexpr char ActivateMessage[] = "activate\n";
 constexpr char QuickConvertMessage[] = "quick\n";
 constexpr int SignalTimeoutMs = 1000;
+
+// A name without a folder lives in the temporary folder, as local server names do.
+QByteArray SocketPath(const QString& serverName) {
+    const QString path = QDir::isAbsolutePath(serverName) ? serverName : QDir::tempPath() + u'/' + serverName;
+    return QFile::encodeName(path);
 }
+
+// The address of path, or false when the path does not fit into one.
+bool AddressOf(const QByteArray& path, sockaddr_un& address) {
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return true;
+}
+} // namespace
 
 TSingleInstance::TSingleInstance() : TSingleInstance(DefaultFolder(), DefaultServerName()) {}
 
 TSingleInstance::TSingleInstance(const QString& folder, const QString& serverName)
-    : m_folder(folder), m_serverName(serverName) {
-    connect(&m_server, &QLocalServer::newConnection, this, &TSingleInstance::OnNewConnection);
+    : m_folder(folder), m_serverName(serverName) {}
+
+TSingleInstance::~TSingleInstance() {
+    for (const auto& [fd, peer] : m_peers) ::close(fd);
+    m_peers.clear();
+    m_listening.reset();
+    if (m_listener >= 0) {
+        ::close(m_listener);
+        ::unlink(SocketPath(m_serverName).constData());
+    }
 }
 
 QString TSingleInstance::DefaultFolder() {
@@ -41,38 +71,92 @@ bool TSingleInstance::TryBecomePrimary() {
         m_lock.reset();
         return false;
     }
-    // A socket file left by a crashed instance would make listen() fail.
-    QLocalServer::removeServer(m_serverName);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    m_server.listen(m_serverName);
+    // Without the socket the program still runs; a later start then finds nobody to signal.
+    const QByteArray path = SocketPath(m_serverName);
+    sockaddr_un address;
+    if (!AddressOf(path, address)) return true;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return true;
+    // A socket file left by a crashed instance would make bind() fail.
+    ::unlink(path.constData());
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return true;
+    }
+    ::chmod(path.constData(), S_IRUSR | S_IWUSR);
+    m_listener = fd;
+    m_listening = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    connect(m_listening.get(), &QSocketNotifier::activated, this, &TSingleInstance::OnNewConnection);
     return true;
 }
 
 bool TSingleInstance::SignalPrimary(TRequest request) {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName);
-    if (!socket.waitForConnected(SignalTimeoutMs)) return false;
-    socket.write(request == TRequest::QuickConvert ? QuickConvertMessage : ActivateMessage);
-    const bool written = socket.waitForBytesWritten(SignalTimeoutMs);
-    socket.disconnectFromServer();
+    sockaddr_un address;
+    if (!AddressOf(SocketPath(m_serverName), address)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    // Both the connection (when the listener's queue is full) and the write wait at most this.
+    const timeval bound{SignalTimeoutMs / 1000, (SignalTimeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
+    bool written = false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        const char* message = request == TRequest::QuickConvert ? QuickConvertMessage : ActivateMessage;
+        const std::size_t size = std::strlen(message);
+        written = ::send(fd, message, size, MSG_NOSIGNAL) == static_cast<ssize_t>(size);
+    }
+    ::close(fd);
     return written;
 }
 
 void TSingleInstance::OnNewConnection() {
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        TPeer& peer = m_peers[fd];
+        peer.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        connect(peer.notifier.get(), &QSocketNotifier::activated, this, [this, fd] { ReadPeer(fd); });
         // The request may arrive, and its sender be gone, before this socket is looked at.
-        auto read = [this, socket] {
-            while (socket->canReadLine())
-                if (const QByteArray line = socket->readLine().trimmed(); line == "activate")
-                    emit activateRequested();
-                else if (line == "quick")
-                    emit quickConvertRequested();
-        };
-        connect(socket, &QLocalSocket::readyRead, this, read);
-        connect(socket, &QLocalSocket::disconnected, this, [socket, read] {
-            read();
-            socket->deleteLater();
-        });
-        read();
+        ReadPeer(fd);
+    }
+}
+
+void TSingleInstance::ReadPeer(int fd) {
+    const auto it = m_peers.find(fd);
+    if (it == m_peers.end()) return;
+    char buffer[256];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            it->second.pending.append(buffer, n);
+            HandleLines(it->second.pending);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        // The sender has gone (or the socket failed): an unfinished line is no request.
+        ClosePeer(fd);
+        return;
+    }
+}
+
+void TSingleInstance::ClosePeer(int fd) {
+    const auto it = m_peers.find(fd);
+    if (it == m_peers.end()) return;
+    it->second.notifier->setEnabled(false);
+    // The notifier may be the sender of the signal being handled.
+    it->second.notifier.release()->deleteLater();
+    m_peers.erase(it);
+    ::close(fd);
+}
+
+void TSingleInstance::HandleLines(QByteArray& pending) {
+    for (qsizetype end; (end = pending.indexOf('\n')) >= 0;) {
+        const QByteArray line = pending.left(end).trimmed();
+        pending.remove(0, end + 1);
+        if (line == "activate") emit activateRequested();
+        else if (line == "quick") emit quickConvertRequested();
     }
 }

@@ -3,12 +3,18 @@
 // folder and listens on a local socket there; a later start finds the lock taken, asks the
 // running instance to come to the front and ends. Other users have their own folder and
 // socket name, so they neither block nor signal each other.
-#include <QLocalServer>
+//
+// The socket is a plain Unix domain socket watched by a socket notifier: Qt's local server
+// would load the network module, with its Kerberos and proxy libraries, on every start.
+#include <QByteArray>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 
+#include <map>
 #include <memory>
+
+class QSocketNotifier;
 
 class TSingleInstance : public QObject {
     Q_OBJECT
@@ -17,6 +23,7 @@ public:
     TSingleInstance();
     // Explicit places, for tests.
     TSingleInstance(const QString& folder, const QString& serverName);
+    ~TSingleInstance() override;
 
     // Returns true when this process is the first instance; it then holds the lock and
     // listens for activation requests until it ends. A lock left by a dead process is taken over.
@@ -38,10 +45,20 @@ signals:
     void quickConvertRequested();
 
 private:
+    struct TPeer {
+        std::unique_ptr<QSocketNotifier> notifier;
+        QByteArray pending;
+    };
+
     void OnNewConnection();
+    void ReadPeer(int fd);
+    void ClosePeer(int fd);
+    void HandleLines(QByteArray& pending);
 
     QString m_folder;
     QString m_serverName;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer m_server;
+    int m_listener = -1;
+    std::unique_ptr<QSocketNotifier> m_listening;
+    std::map<int, TPeer> m_peers;
 };
