@@ -1,8 +1,10 @@
 #include "qsettingsstore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 
@@ -227,7 +229,13 @@ std::string UserSettingsLocation() {
 #elif defined(Q_OS_DARWIN)
     return QSettings(QSettings::IniFormat, QSettings::UserScope, OrganizationName, ApplicationName).fileName().toStdString();
 #else
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, OrganizationName, ApplicationName).fileName().toStdString();
+    // Where QSettings keeps a user's file on a desktop that follows the XDG rules, found
+    // without a QSettings: that reads the file at once, and a named pipe there would hold
+    // the start-up forever before the store could pass it over.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (folder.isEmpty()) folder = QDir::homePath() + QStringLiteral("/.config");
+    return (folder + QStringLiteral("/%1/%2.conf").arg(QLatin1String(OrganizationName), QLatin1String(ApplicationName)))
+        .toStdString();
 #endif
 }
 

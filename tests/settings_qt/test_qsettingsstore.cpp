@@ -3,11 +3,16 @@
 #include <QElapsedTimer>
 #include <QSettings>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <optional>
 #include <sstream>
 
 #include "../settings/session.h"
@@ -319,9 +324,31 @@ TEST(SettingsFile, AStaleLockDelaysTheSaveOnlyBriefly) {
     }
 }
 
+// Points the user's configuration folder at a folder for the time of a test: XDG_CONFIG_HOME,
+// and QSettings' own idea of it, which it takes from there only once per process.
+class TConfigHome {
+public:
+    explicit TConfigHome(const fs::path& folder) {
+        if (const char* old = std::getenv("XDG_CONFIG_HOME")) m_old = old;
+        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(folder.string()));
+    }
+    ~TConfigHome() {
+        if (m_old)
+            ::setenv("XDG_CONFIG_HOME", m_old->c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+    }
+    TConfigHome(const TConfigHome&) = delete;
+    TConfigHome& operator=(const TConfigHome&) = delete;
+
+private:
+    std::optional<std::string> m_old;
+};
+
 TEST(UserSettings, LiveInTheUsersConfigurationFolder) {
     TTempDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(dir.path.string()));
+    const TConfigHome home(dir.path);
     EXPECT_EQ(UserSettingsLocation(), dir.File());
     {
         auto store = CreateUserSettingsStore();
@@ -336,6 +363,27 @@ TEST(UserSettings, LiveInTheUsersConfigurationFolder) {
     TSession b;
     b.Load(*store);
     EXPECT_EQ(b.config.Decimals, 8);
+}
+
+// Finding the file must not open it: a named pipe in its place would wait for a writer.
+TEST(UserSettings, ANamedPipeInPlaceOfTheFileDoesNotHoldTheStart) {
+    TTempDir dir;
+    const TConfigHome home(dir.path);
+    fs::create_directories(fs::path(dir.File()).parent_path());
+    ASSERT_EQ(::mkfifo(dir.File().c_str(), 0600), 0);
+    auto opened = std::async(std::launch::async, [] {
+        auto store = CreateUserSettingsStore();
+        return store->KeyExists("");
+    });
+    const bool done = opened.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!done) {
+        // A writer end releases the reader that waits, so that the test can end.
+        const int fd = ::open(dir.File().c_str(), O_WRONLY);
+        if (fd >= 0) ::close(fd);
+    }
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(opened.get());
+    EXPECT_EQ(fs::symlink_status(dir.File()).type(), fs::file_type::fifo);
 }
 
 TEST(LiveQSettingsStore, SavesAndLoadsAndFinishesAnInterruptedSwap) {
