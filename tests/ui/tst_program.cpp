@@ -1,5 +1,6 @@
 // The program itself, started as a process: one instance per user, and an orderly end with
 // saved settings when the system asks it to quit.
+#include <QDir>
 #include <QDirIterator>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@ private slots:
     void printedOptions();
     void signalsEndWithSavedSettings_data();
     void signalsEndWithSavedSettings();
+    void aSignalEndsAtOnceWhenTheSaveFails();
 
 private:
     QProcessEnvironment Environment() const;
@@ -120,6 +122,24 @@ void TestProgram::signalsEndWithSavedSettings() {
     QFile settings(files.front());
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QVERIFY(settings.readAll().contains("ActiveCategory=Acceleration"));
+}
+
+// Asked by the system to end, the program may not wait for an answer to a message box: a
+// failed save is only written to stderr.
+void TestProgram::aSignalEndsAtOnceWhenTheSaveFails() {
+    // A folder in the settings file's place can be neither read nor replaced.
+    QVERIFY(QDir().mkpath(m_home->filePath(QStringLiteral("config/Quantara/Quantara.conf"))));
+    QProcess p;
+    QVERIFY(StartFirst(p));
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    const bool ended = p.waitForFinished(10000);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished();
+    }
+    QVERIFY(ended);
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QVERIFY(p.readAllStandardError().contains("could not be saved"));
 }
 
 QTEST_GUILESS_MAIN(TestProgram)

@@ -25,7 +25,9 @@ TQuitSignals::TQuitSignals(QObject* parent) : QObject(parent) {
     connect(m_notifier, &QSocketNotifier::activated, this, [] {
         char c = 0;
         [[maybe_unused]] const ssize_t n = ::read(SignalFds[1], &c, 1);
-        QCoreApplication::quit();
+        // Not quit(): that first asks the windows to close, and a window may then wait for
+        // the user, who asked for nothing. The settings are saved on the way out all the same.
+        QCoreApplication::exit(0);
     });
     struct sigaction sa {};
     sa.sa_handler = OnSignal;
