@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = PrintedOption(argc, argv)) return *status;
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantara"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quantara"));
+    // No display name: Qt would append it to every window title ("Locate Unit — Quantara"),
+    // and the dialogs' captions are meant to read exactly as they are.
     QGuiApplication::setDesktopFileName(GetApplicationId());
 
     // Qt has taken its own options out; what is left is the program's.
