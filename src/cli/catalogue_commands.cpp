@@ -1,4 +1,4 @@
-// The catalogue commands: list, convert and dump. A conversion runs through the same path
+// The catalogue commands: list, convert, dump and conversions in words. A conversion runs through the same path
 // as the window: the category built by its own builder (alone, when the command names a
 // built-in one), a view holding the input text and the selected list indexes, and
 // TCategories::DoConversion writing the output text.
@@ -19,7 +19,9 @@
 #include "memoryview.h"
 #include "names.h"
 #include "numbers.h"
+#include "phrase.h"
 #include "session.h"
+#include "symbols.h"
 
 namespace cli {
 namespace {
@@ -39,8 +41,8 @@ constexpr std::size_t MaxEchoChars = 60;
 
 // What the user typed, fit to be shown in a message on a terminal: control characters
 // (which could drive the terminal) and bytes that are not UTF-8 written as escapes, and a
-// long text cut with "…".
-std::string Echo(std::string_view typed) {
+// text longer than limit characters cut with "…".
+std::string Echo(std::string_view typed, std::size_t limit = MaxEchoChars) {
     const auto escape = [](const char* format, unsigned value) {
         char buf[8];
         std::snprintf(buf, sizeof buf, format, value);
@@ -69,7 +71,7 @@ std::string Echo(std::string_view typed) {
             piece.assign(typed.substr(i, len));
         }
         const std::size_t pieceChars = Utf8Length(piece);
-        if (chars + pieceChars > MaxEchoChars) return shown + "…";
+        if (chars + pieceChars > limit) return shown + "…";
         shown += piece;
         chars += pieceChars;
         i += len;
@@ -94,63 +96,11 @@ int UsageError(const std::string& message) {
     return Usage();
 }
 
-std::size_t EditDistance(const std::u16string& a, const std::u16string& b) {
-    std::vector<std::size_t> row(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
-}
-
-// Up to three names close to what was typed: names that start with it first, then the
-// names within a few edits of it, nearest first.
-std::vector<std::string> CloseNames(std::string_view typed, const std::vector<std::string>& names) {
-    const std::u16string key = ToUtf16(AsciiUpper(typed));
-    const std::size_t tolerance = std::max<std::size_t>(2, key.size() / 3);
-    struct Candidate {
-        bool prefix;
-        std::size_t distance;
-        std::size_t position;
-    };
-    std::vector<Candidate> found;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::u16string name = ToUtf16(AsciiUpper(names[i]));
-        const bool prefix = !key.empty() && name.compare(0, key.size(), key) == 0;
-        const std::size_t distance = EditDistance(key, name);
-        if (prefix || distance <= tolerance) found.push_back({prefix, distance, i});
-    }
-    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.prefix != b.prefix) return a.prefix;
-        return a.distance < b.distance;
-    });
-    std::vector<std::string> result;
-    for (std::size_t i = 0; i < found.size() && i < 3; ++i) result.push_back(names[found[i].position]);
-    return result;
-}
-
-std::string Suggestion(std::string_view typed, const std::vector<std::string>& names) {
-    const std::vector<std::string> close = CloseNames(typed, names);
-    if (close.empty()) return "";
-    std::string s = "; did you mean ";
-    for (std::size_t i = 0; i < close.size(); ++i) {
-        if (i > 0) s += i + 1 == close.size() ? " or " : ", ";
-        s += Quoted(close[i]);
-    }
-    return s + "?";
-}
-
 // The category's position, or -1 after telling the user what is wrong.
 int32_t FindCategory(const std::string& name) {
     const int32_t pos = Categories->GetCatPos(name);
     if (pos < 0)
-        Error("unknown category " + QuotedEcho(name) + Suggestion(name, Categories->allcats) +
+        Error("unknown category " + QuotedEcho(name) + DidYouMean(CloseNames(name, Categories->allcats)) +
               " (quantara-cli list shows them all)");
     return pos;
 }
@@ -159,7 +109,7 @@ int32_t FindUnit(const TUnits& cat, const std::string& name) {
     const int32_t pos = cat.GetUnitPos(name);
     if (pos < 0)
         Error("unknown unit " + QuotedEcho(name) + " in category " + Quoted(cat.name) +
-              Suggestion(name, cat.allunits) + " (quantara-cli list " + Quoted(cat.name) + " shows them all)");
+              DidYouMean(CloseNames(name, cat.allunits)) + " (quantara-cli list " + Quoted(cat.name) + " shows them all)");
     return pos;
 }
 
@@ -266,6 +216,40 @@ int ParseConvertOptions(const std::vector<std::string>& args, TConvertOptions& o
     return 0;
 }
 
+void Configure(TSession& session, const TConvertOptions& o) {
+    session.config.ViewType = o.viewType;
+    session.config.Decimals = o.decimals;
+    session.config.AllResults = o.all;
+    NumberSeparators = o.separators;
+}
+
+// Converts as the window does and prints the result (followed by the target unit's name when
+// named is set), or every unit, name TAB value, in all-results mode.
+int RunConversion(TSession& session, const TConvertOptions& o, int32_t cat, const std::string& value, int in,
+                  int out, bool named) {
+    const TUnits& units = Categories->Category(cat);
+    TMemoryView& view = session.view;
+    view.input = value;
+    view.inIndex = in;
+    view.outIndex = out;
+    view.pressureIn = o.pressureIn;
+    view.pressureOut = o.pressureOut;
+    Categories->activecat = cat;
+    // The text printed and the exit status come from the same evaluation: an input such as
+    // RND must not be evaluated a second time for the status.
+    const int32_t succeeded = Categories->DoConversion();
+    if (!o.all) {
+        const bool ok = succeeded == 1;
+        PrintLine(named && ok ? view.output + " " + units.Unit(out + 1).name : view.output);
+        return Finish(ok ? 0 : 1);
+    }
+    for (int32_t i = 0; i < units.count; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        PrintLine(units.allunits[at] + "\t" + (at < view.values.size() ? view.values[at] : std::string()));
+    }
+    return Finish(succeeded > 0 || units.count == 0 ? 0 : 1);
+}
+
 } // namespace
 
 int List(const std::vector<std::string>& args) {
@@ -299,11 +283,7 @@ int Convert(const std::vector<std::string>& args) {
         return UsageError("VALUE is longer than the " + std::to_string(MaxInputChars) + " characters of the input field");
 
     TSession session(o.positional[0]);
-    TConfig& config = session.config;
-    config.ViewType = o.viewType;
-    config.Decimals = o.decimals;
-    config.AllResults = o.all;
-    NumberSeparators = o.separators;
+    Configure(session, o);
 
     const int32_t cat = FindCategory(o.positional[0]);
     if (cat < 0) return 2;
@@ -328,25 +308,42 @@ int Convert(const std::vector<std::string>& args) {
         out = p - 1;
     }
 
-    TMemoryView& view = session.view;
-    view.input = value;
-    view.inIndex = in;
-    view.outIndex = out;
-    view.pressureIn = o.pressureIn;
-    view.pressureOut = o.pressureOut;
-    Categories->activecat = cat;
-    // The text printed and the exit status come from the same evaluation: an input such as
-    // RND must not be evaluated a second time for the status.
-    const int32_t succeeded = Categories->DoConversion();
-    if (!o.all) {
-        PrintLine(view.output);
-        return Finish(succeeded == 1 ? 0 : 1);
+    return RunConversion(session, o, cat, value, in, out, false);
+}
+
+int Phrase(const std::vector<std::string>& args) {
+    TConvertOptions o;
+    if (const int rc = ParseConvertOptions(args, o)) return rc;
+    if (o.all) return UsageError("--all belongs to convert; a phrase with one unit lists every unit already");
+    std::string text;
+    for (const std::string& word : o.positional) text += (text.empty() ? "" : " ") + word;
+    if (Utf8Length(text) > MaxInputChars)
+        return UsageError("the phrase is longer than the " + std::to_string(MaxInputChars) + " characters of the input field");
+
+    TSession session;
+    const TUnitWords words(*Categories, BuiltinSpellings());
+    const TPhraseResult r = words.Resolve(text, o.separators.decimal);
+    // The messages quote what was typed; it reaches the terminal escaped, as every echo does.
+    const auto show = [](const std::string& message) { Error(Echo(message, std::string::npos)); };
+    switch (r.status) {
+    case TPhraseResult::TStatus::Empty: return Usage();
+    case TPhraseResult::TStatus::Incomplete: show(r.message); return Usage();
+    case TPhraseResult::TStatus::Unknown:
+    case TPhraseResult::TStatus::Mismatch: show(r.message); return 2;
+    case TPhraseResult::TStatus::Ambiguous:
+        show(r.message);
+        for (const TPhraseChoice& c : r.candidates) show("  " + DescribeChoice(*Categories, c));
+        return 2;
+    case TPhraseResult::TStatus::Resolved: break;
     }
-    for (int32_t i = 0; i < units.count; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        PrintLine(units.allunits[at] + "\t" + (at < view.values.size() ? view.values[at] : std::string()));
-    }
-    return Finish(succeeded > 0 || units.count == 0 ? 0 : 1);
+    if (!r.note.empty()) show(r.note);
+    // Words name the pressure kinds; the options still decide what the words leave open.
+    if (r.pressureIn != 0) o.pressureIn = r.pressureIn;
+    if (r.pressureOut != 0) o.pressureOut = r.pressureOut;
+    o.all = r.choice.to < 0;
+    Configure(session, o);
+    return RunConversion(session, o, r.choice.cat, r.value, std::max(r.choice.from - 1, -1), std::max(r.choice.to - 1, 0),
+                         true);
 }
 
 int Dump(const std::vector<std::string>& args) {

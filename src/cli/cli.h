@@ -12,6 +12,8 @@ int Fraction(const std::vector<std::string>& args);
 int List(const std::vector<std::string>& args);
 int Convert(const std::vector<std::string>& args);
 int Dump(const std::vector<std::string>& args);
+// A conversion in words: the arguments joined with blanks, "5 mi to km".
+int Phrase(const std::vector<std::string>& args);
 
 void PrintUsage(std::FILE* to);
 // Prints the usage on stderr and returns 2.

@@ -1,4 +1,5 @@
 // quantara-cli: the conversion core on the command line, without Qt.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -39,6 +40,12 @@ int main(int argc, char** argv) {
     std::vector<std::string> args = Arguments(argc, argv);
     if (args.empty()) return cli::Usage();
     const std::string command = args.front();
+    if (command == "--help" || command == "-h" || command == "help") {
+        cli::PrintUsage(stdout);
+        return 0;
+    }
+    static const char* const commands[] = {"eval", "format", "fraction", "list", "convert", "dump"};
+    if (std::find(std::begin(commands), std::end(commands), command) == std::end(commands)) return cli::Phrase(args);
     args.erase(args.begin());
     if (command == "eval") return cli::Eval(args);
     if (command == "format") return cli::Format(args);
@@ -46,9 +53,5 @@ int main(int argc, char** argv) {
     if (command == "list") return cli::List(args);
     if (command == "convert") return cli::Convert(args);
     if (command == "dump") return cli::Dump(args);
-    if (command == "--help" || command == "-h" || command == "help") {
-        cli::PrintUsage(stdout);
-        return 0;
-    }
     return cli::Usage();
 }

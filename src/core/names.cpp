@@ -1,5 +1,7 @@
 #include "names.h"
 
+#include <algorithm>
+
 namespace {
 // Length in bytes of the character starting at s[i]: a well-formed sequence, or 1 for a byte
 // that does not begin one (which then stands for U+FFFD).
@@ -120,4 +122,56 @@ std::size_t Utf8Length(std::string_view s) {
     std::size_t n = 0;
     for (std::size_t i = 0; i < s.size(); ++n) i += SequenceLength(s, i, nullptr);
     return n;
+}
+
+namespace {
+std::size_t EditDistance(const std::u16string& a, const std::u16string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+} // namespace
+
+std::vector<std::string> CloseNames(std::string_view typed, const std::vector<std::string>& names) {
+    const std::u16string key = ToUtf16(AsciiUpper(typed));
+    const std::size_t tolerance = std::max<std::size_t>(2, key.size() / 3);
+    struct Candidate {
+        bool prefix;
+        std::size_t distance;
+        std::size_t position;
+    };
+    std::vector<Candidate> found;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::u16string name = ToUtf16(AsciiUpper(names[i]));
+        const bool prefix = !key.empty() && name.compare(0, key.size(), key) == 0;
+        const std::size_t distance = EditDistance(key, name);
+        if (prefix || distance <= tolerance) found.push_back({prefix, distance, i});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.prefix != b.prefix) return a.prefix;
+        return a.distance < b.distance;
+    });
+    std::vector<std::string> result;
+    for (std::size_t i = 0; i < found.size() && i < 3; ++i) result.push_back(names[found[i].position]);
+    return result;
+}
+
+std::string DidYouMean(const std::vector<std::string>& close) {
+    if (close.empty()) return "";
+    std::string s = "; did you mean ";
+    for (std::size_t i = 0; i < close.size(); ++i) {
+        if (i > 0) s += i + 1 == close.size() ? " or " : ", ";
+        s += Quoted(close[i]);
+    }
+    return s + "?";
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 
 // Names are held as UTF-8; the limit is 50 characters (code points), not bytes.
@@ -35,3 +36,10 @@ std::u16string ToUtf16(std::string_view s);
 
 // Returns the number of characters (code points) in s.
 std::size_t Utf8Length(std::string_view s);
+
+// Up to three of names close to what was typed: names that start with it first, then the
+// names within a few edits of it, nearest first.
+std::vector<std::string> CloseNames(std::string_view typed, const std::vector<std::string>& names);
+
+// "; did you mean "a", "b" or "c"?" for messages, or nothing when there are no names.
+std::string DidYouMean(const std::vector<std::string>& names);

@@ -309,6 +309,65 @@ TEST_F(CliTest, TypedTextInMessagesIsEscapedAndCut) {
     }
 }
 
+// A conversion in words prints the result and the target unit's name, formatted as convert
+// formats; the words may come as one argument or several.
+TEST_F(CliTest, ConvertsPhrases) {
+    struct Row {
+        std::vector<std::string> args;
+        const char* out;
+        int code;
+    };
+    const Row rows[] = {
+        {Args({"5 mi to km"}), "8.04672 kilometer\n", 0},
+        {Args({"5", "mi", "to", "km"}), "8.04672 kilometer\n", 0},
+        {Args({"100 °F in °C"}), "37.77777778 Celsius\n", 0},
+        {Args({"1 GiB to MB"}), "1073.741824 megabyte (10^6 bytes)\n", 0},
+        {Args({"3 pt to L"}), "1.419529419 liter\n", 0},
+        {Args({"-40", "°F", "to", "°C"}), "-40 Celsius\n", 0},
+        {Args({"0 psig to kPa"}), "101.325 kilopascal\n", 0},
+        {Args({"FF hex to bin"}), "11111111 binary\n", 0},
+        {Args({"--format", "fixed", "--decimals", "2", "5 mi to km"}), "8.05 kilometer\n", 0},
+        {Args({"--decimal-separator", ",", "1,5 km to m"}), "1500 meter\n", 0},
+        {Args({"1/0 m to km"}), "invalid or incomplete expression\n", 1},
+    };
+    for (const Row& r : rows) {
+        const TRun run = Run(r.args);
+        EXPECT_EQ(run.out, r.out) << ::testing::PrintToString(r.args) << run.err;
+        EXPECT_EQ(run.code, r.code) << ::testing::PrintToString(r.args);
+    }
+    // The same number as the command that names the category.
+    EXPECT_EQ(Run({"convert", "Temperature", "100", "Fahrenheit", "Celsius"}).out, "37.77777778\n");
+    // The reading the preference chose is named on stderr, with the other one.
+    EXPECT_NE(Run({"100 °F in °C"}).err.find("\"100 delta °F in °C\""), std::string::npos);
+}
+
+TEST_F(CliTest, PhraseWithOneUnitListsEveryUnit) {
+    const TRun run = Run({"12 inches"});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 37);
+    EXPECT_NE(run.out.find("\nfoot\t1\n"), std::string::npos);
+}
+
+TEST_F(CliTest, AmbiguousAndUnknownPhrasesExitTwo) {
+    const TRun pt = Run({"3 pt"});
+    EXPECT_EQ(pt.code, 2);
+    EXPECT_EQ(pt.out, "");
+    EXPECT_NE(pt.err.find("point (Length)"), std::string::npos) << pt.err;
+    EXPECT_NE(pt.err.find("pint (Volume)"), std::string::npos) << pt.err;
+
+    const TRun typo = Run({"5 milez to km"});
+    EXPECT_EQ(typo.code, 2);
+    EXPECT_EQ(typo.out, "");
+    EXPECT_NE(typo.err.find("unknown unit \"milez\"; did you mean"), std::string::npos) << typo.err;
+    EXPECT_NE(typo.err.find("\"mile\""), std::string::npos) << typo.err;
+
+    // What was typed comes back escaped, as in every other message.
+    const TRun escape = Run({"5 mi to k\x1B[2Jm"});
+    EXPECT_EQ(escape.code, 2);
+    EXPECT_NE(escape.err.find("\"k\\x1B[2Jm\""), std::string::npos) << escape.err;
+    EXPECT_EQ(escape.err.find('\x1B'), std::string::npos);
+}
+
 TEST_F(CliTest, WrongUsageExitsTwoWithUsage) {
     const std::vector<std::string> cases[] = {
         Args({"convert", "Length", "1", "mile"}),

@@ -22,6 +22,7 @@
 #include "conversionpanel.h"
 #include "numbers.h"
 #include "svgicon.h"
+#include "wordsfield.h"
 
 #include "configio.h"
 #include "qsettingsstore.h"
@@ -178,6 +179,7 @@ void Tfrm_Main::CreateComposition() {
     cat_Select->SetPage(pan);
     setCentralWidget(cat_Select);
     connect(cat_Select, &TCategoryTabs::tabSelected, this, &Tfrm_Main::cat_SelectChange);
+    bar_Words = new TWordsBar(this);
 }
 
 void Tfrm_Main::FormCreate() {

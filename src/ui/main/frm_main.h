@@ -25,6 +25,7 @@ class QTreeWidget;
 class TCategoryButton;
 class TCategoryTabs;
 class TConversionPanel;
+class TWordsBar;
 
 class Tfrm_Main : public QMainWindow, public TMainView, public TSettingsWindow {
     Q_OBJECT
@@ -64,6 +65,7 @@ public:
     TCategoryTabs* CategoryTabs() const { return cat_Select; }
     TCategoryButton* CategoryButton() const { return mnu_Categories; }
     QToolBar* Toolbar() const { return toolbar_Main; }
+    TWordsBar* WordsBar() const { return bar_Words; }
     QFont DefaultFont1() const { return m_defaultFont1; }
     QFont DefaultFont2() const { return m_defaultFont2; }
 
@@ -224,6 +226,7 @@ private:
     TCategoryButton* mnu_Categories = nullptr;
     TCategoryTabs* cat_Select = nullptr;
     TConversionPanel* pan = nullptr;
+    TWordsBar* bar_Words = nullptr;
     QFont m_defaultFont1;
     QFont m_defaultFont2;
     int64_t m_panelColor = SystemWindowText;

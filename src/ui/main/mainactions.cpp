@@ -26,16 +26,18 @@ constexpr std::array<const char*, ToolbarImageCount> ImageNames{
     "invert",       "locate-unit", "locate-category", "preferences",     "sort-units",
     "all-results",  "cut",         "copy",            "copy-conversion", "paste",
     "select-all",   "delete",      "undo",            "custom-units",    "custom-categories",
-    "calculator",   "metric-prefixes", "help-contents", "about"};
+    "calculator",   "metric-prefixes", "help-contents", "about",           "convert-words"};
 
-const std::array<TActionDef, 25>& Definitions() {
+const std::array<TActionDef, 26>& Definitions() {
     using A = TMainActions;
-    static const std::array<TActionDef, 25> defs{{
+    static const std::array<TActionDef, 26> defs{{
         {&A::act_Action_Invert, "act_Action_Invert", "&Invert Conversion", "Invert Conversion", 0,
          QKeySequence(Qt::CTRL | Qt::Key_I)},
         {&A::act_Action_ClearInput, "act_Action_ClearInput", "Clear Input &Field", "", -1,
          QKeySequence(Qt::CTRL | Qt::Key_F)},
         {&A::act_Action_ClearMemory, "act_Action_ClearMemory", "Clear Conversion &Memory", "", -1, {}},
+        {&A::act_Action_ConvertWords, "act_Action_ConvertWords", "Convert &Words...",
+         "Convert Words|Types a conversion in words, such as 5 mi to km", 19, QKeySequence(Qt::CTRL | Qt::Key_K)},
         {&A::act_Action_LocateUnit, "act_Action_LocateUnit", "Locate &Unit...", "Locate Unit", 1,
          QKeySequence(Qt::CTRL | Qt::Key_U)},
         {&A::act_Action_LocateCategory, "act_Action_LocateCategory", "Locate &Category...", "Locate Category", 2, {}},
@@ -112,6 +114,7 @@ void BuildMainMenu(QMenuBar* bar, const TMainActions& a) {
     QMenu* action = bar->addMenu(QStringLiteral("&Action"));
     action->setObjectName(QStringLiteral("mnu_Action"));
     action->addActions({a.act_Action_Invert, a.act_Action_ClearInput, a.act_Action_ClearMemory});
+    action->addAction(a.act_Action_ConvertWords);
     action->addSeparator();
     action->addActions({a.act_Action_LocateUnit, a.act_Action_LocateCategory, a.act_Action_Preferences});
     action->addSeparator();
@@ -141,8 +144,8 @@ void BuildMainMenu(QMenuBar* bar, const TMainActions& a) {
 
 void BuildMainToolbar(QToolBar* bar, const TMainActions& a) {
     bar->addSeparator();
-    bar->addActions({a.act_Action_Invert, a.act_Action_LocateUnit, a.act_Action_LocateCategory,
-                     a.act_Action_Preferences});
+    bar->addActions({a.act_Action_Invert, a.act_Action_ConvertWords, a.act_Action_LocateUnit,
+                     a.act_Action_LocateCategory, a.act_Action_Preferences});
     bar->addSeparator();
     bar->addActions({a.act_SortABC, a.act_AllResults});
     bar->addSeparator();

@@ -13,6 +13,7 @@ struct TMainActions {
     QAction* act_Action_Invert = nullptr;
     QAction* act_Action_ClearInput = nullptr;
     QAction* act_Action_ClearMemory = nullptr;
+    QAction* act_Action_ConvertWords = nullptr;
     QAction* act_Action_LocateUnit = nullptr;
     QAction* act_Action_LocateCategory = nullptr;
     QAction* act_Action_Preferences = nullptr;
@@ -41,7 +42,7 @@ struct TMainActions {
 };
 
 // The number of toolbar pictures; an action's picture index is kept in its data().
-inline constexpr int ToolbarImageCount = 19;
+inline constexpr int ToolbarImageCount = 20;
 
 // Creates the actions as children of owner, without pictures (LoadToolbarIcons sets them).
 TMainActions CreateMainActions(QObject* owner);

@@ -1,0 +1,126 @@
+#pragma once
+// Conversions typed as words: "5 mi to km", "100 °F in °C", "3.5 GB to MiB", or a value and
+// one unit ("3 pt") for the value in every unit of its category.
+//
+// A phrase is VALUE FROM [CONNECTOR TO]. The connectors are "to", "in", "as", "->" and "→";
+// "in" and "as" are also unit symbols, and each is read as whichever makes a conversion
+// ("5 in in cm"). The category follows from the units. Where both units exist in several
+// categories, the fixed preference below decides, the everyday reading first; qualifiers
+// reach the others ("dry pint", "delta °F" or "Δ°F", "angular mil"):
+//   "Volume" before "Volume - Dry", "Temperature" before "Temperature Interval",
+//   "Time" before "Angle", "Length" before "Angle".
+// A word that is a unit's name in one category and a symbol in another is read by the other
+// unit; failing that, as the name. What still has several readings is reported with the
+// candidates, never guessed.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class TCategories;
+
+// Other spellings of one unit: symbols match exactly ("MW" is never "mW"), aliases match as
+// names do, with the ASCII letters folded.
+struct TUnitSpelling {
+    std::string category;
+    std::string unit;
+    std::vector<std::string> symbols;
+    std::vector<std::string> aliases;
+};
+
+// One reading of a phrase: positions in the catalogue (1-based). from is -1 in "Fractions",
+// whose conversions take no input unit; to is -1 when the phrase names no target unit.
+struct TPhraseChoice {
+    int32_t cat = -1;
+    int32_t from = -1;
+    int32_t to = -1;
+};
+
+struct TPhraseResult {
+    enum class TStatus {
+        Empty,     // nothing typed
+        Resolved,  // choice holds the one reading
+        Ambiguous, // candidates hold the readings; the user picks one
+        Unknown,   // a unit word matches nothing; suggestions hold the closest names
+        Mismatch,  // the two units share no category
+        Incomplete, // no unit word at all
+    };
+    TStatus status = TStatus::Empty;
+    std::string value; // the text for the input field
+    TPhraseChoice choice;
+    int pressureIn = 0; // 0 absolute, 1 gauge, as the window's pressure selectors
+    int pressureOut = 0;
+    std::string message;     // for the user, when not resolved
+    std::string note;        // when resolved by the preference: the other reading and how to ask for it
+    std::string alternative; // the phrase that asks for the other reading, "100 delta °F in °C"
+    std::vector<TPhraseChoice> candidates;
+    std::vector<std::string> suggestions;
+};
+
+// Returns the reading of a candidate for lists: "pint (Volume)", "mile → kilometer (Length)".
+std::string DescribeChoice(const TCategories& cats, const TPhraseChoice& c);
+
+// The words that name units: the catalogue's names (custom units too), the spellings and
+// the plurals of plain names. Built from the catalogue as it is; the owner builds a new one
+// when units are added, removed or renamed.
+class TUnitWords {
+public:
+    TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings);
+
+    // Reads a phrase; decimal is the decimal separator of values.
+    TPhraseResult Resolve(std::string_view phrase, const std::string& decimal) const;
+
+    // One word for completion lists: "mi", "mile", "Length".
+    struct TCompletion {
+        std::string word;
+        std::string unit;
+        std::string category;
+    };
+    std::vector<TCompletion> Completions() const;
+
+    enum class TKind : uint8_t { Symbol = 1, Alias = 2, Name = 3 };
+    struct TClaim {
+        int32_t cat;  // index into cats_
+        int32_t unit; // index into cats_[cat].units
+        TKind kind;
+    };
+    // Every entry of the spellings that names a unit the catalogue lacks; empty when sound.
+    std::vector<std::string> Orphans() const { return orphans_; }
+    // Every word that names two units of one category (symbols exactly, names, aliases and
+    // plurals with the letters folded, and a symbol that is another unit's name); empty when sound.
+    std::vector<std::string> Clashes() const;
+
+private:
+    struct TCat {
+        std::string name;
+        std::vector<std::string> units;
+    };
+    struct THash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using TMap = std::unordered_map<std::string, std::vector<TClaim>, THash, std::equal_to<>>;
+
+    struct TSide;
+    void AddClaim(TMap& map, std::string key, TClaim claim);
+    std::vector<TClaim> Lookup(std::string_view word, int depth) const;
+    std::vector<TClaim> Direct(std::string_view word) const;
+    std::vector<TClaim> Derived(std::string_view word, int depth) const;
+    std::vector<TClaim> NamesOf(const std::vector<TClaim>& parts, std::string_view prefix,
+                                std::string_view suffix, bool before) const;
+    TSide ReadSide(std::string_view text) const;
+    TPhraseResult ResolveUnits(std::string_view units) const;
+    TPhraseResult Pair(const TSide& from, const TSide* to, std::string_view fromText, std::string_view connector,
+                       std::string_view toText) const;
+    TPhraseResult UnknownWord(std::string_view word) const;
+    int32_t CatIndex(std::string_view name) const;
+
+    const TCategories& live_;
+    std::vector<TCat> cats_;
+    TMap symbols_; // exact text
+    TMap words_;   // ASCII letters upper-cased: names and aliases
+    std::vector<std::string> names_; // every unit name once, for suggestions
+    std::vector<std::string> orphans_;
+    int32_t pressure_ = -1, fractions_ = -1, numbers_ = -1;
+};

@@ -1,0 +1,224 @@
+#include "wordsfield.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCompleter>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QToolButton>
+
+#include "catalog.h"
+#include "conversionpanel.h"
+#include "frm_main.h"
+#include "numbers.h"
+#include "symbols.h"
+
+static void InitWordsResources() { Q_INIT_RESOURCE(words); }
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The word the user is typing now: what follows the last blank, or nothing while the value
+// is still being typed.
+QString CurrentWord(const QString& text) {
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+    return blank < 0 ? QString() : text.mid(blank + 1);
+}
+
+const QString kHelp = QStringLiteral(
+    "Type a value and two units, as in \"5 mi to km\", \"100 °F in °C\", \"3.5 GB to MiB\" or "
+    "\"3 dry pt to L\"; a value and one unit (\"12 inches\") shows every unit.");
+
+} // namespace
+
+TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QStringLiteral("Convert Words"), window), m_window(window) {
+    InitWordsResources();
+    setObjectName(QStringLiteral("bar_Words"));
+    setAccessibleName(QStringLiteral("Convert Words"));
+    setMovable(false);
+    setFloatable(false);
+
+    txt_Words = new QLineEdit(this);
+    txt_Words->setObjectName(QStringLiteral("txt_Words"));
+    txt_Words->setAccessibleName(QStringLiteral("Conversion in words"));
+    txt_Words->setPlaceholderText(QStringLiteral("5 mi to km"));
+    txt_Words->setClearButtonEnabled(true);
+    txt_Words->setMaxLength(1024);
+    txt_Words->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
+    txt_Words->installEventFilter(this);
+    addWidget(txt_Words);
+
+    lab_WordsMessage = new QLabel(kHelp, this);
+    lab_WordsMessage->setObjectName(QStringLiteral("lab_WordsMessage"));
+    lab_WordsMessage->setAccessibleDescription(QStringLiteral("What the conversion in words found"));
+    lab_WordsMessage->setTextFormat(Qt::PlainText);
+    lab_WordsMessage->setContentsMargins(6, 0, 6, 0);
+    lab_WordsMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    addWidget(lab_WordsMessage);
+
+    pan_WordsCandidates = new QWidget(this);
+    pan_WordsCandidates->setObjectName(QStringLiteral("pan_WordsCandidates"));
+    pan_WordsCandidates->setAccessibleName(QStringLiteral("Candidates"));
+    m_candidateLayout = new QHBoxLayout(pan_WordsCandidates);
+    m_candidateLayout->setContentsMargins(0, 0, 0, 0);
+    addWidget(pan_WordsCandidates);
+
+    auto* spacer = new QWidget(this);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    addWidget(spacer);
+    cmd_WordsClose = new QToolButton(this);
+    cmd_WordsClose->setObjectName(QStringLiteral("cmd_WordsClose"));
+    cmd_WordsClose->setText(QStringLiteral("Close"));
+    cmd_WordsClose->setAccessibleName(QStringLiteral("Close"));
+    cmd_WordsClose->setToolTip(QStringLiteral("Close (Esc)"));
+    cmd_WordsClose->setAutoRaise(true);
+    addWidget(cmd_WordsClose);
+
+    m_model = new QStandardItemModel(this);
+    m_completer = new QCompleter(m_model, this);
+    m_completer->setCompletionRole(Qt::UserRole);
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completer->setMaxVisibleItems(12);
+    m_completer->setWidget(txt_Words);
+    m_completer->popup()->setAccessibleName(QStringLiteral("Unit words"));
+
+    connect(txt_Words, &QLineEdit::returnPressed, this, &TWordsBar::txt_WordsReturn);
+    connect(txt_Words, &QLineEdit::textEdited, this, &TWordsBar::txt_WordsEdited);
+    connect(txt_Words, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty()) {
+            ClearCandidates();
+            ShowMessage(kHelp);
+        }
+    });
+    connect(m_completer, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
+            [this](const QModelIndex& index) { CompletionChosen(index.data(Qt::UserRole).toString()); });
+    connect(cmd_WordsClose, &QToolButton::clicked, this, &TWordsBar::Close);
+    connect(window->Actions().act_Action_ConvertWords, &QAction::triggered, this, &TWordsBar::Open);
+
+    window->addToolBarBreak(Qt::TopToolBarArea);
+    window->addToolBar(Qt::TopToolBarArea, this);
+    hide();
+}
+
+TWordsBar::~TWordsBar() = default;
+
+void TWordsBar::Open() {
+    RebuildWords();
+    m_model->clear();
+    for (const TUnitWords::TCompletion& c : m_words->Completions()) {
+        const QString word = Q(c.word);
+        const QString unit = Q(c.unit) + QStringLiteral(" (") + Q(c.category) + QLatin1Char(')');
+        auto* item = new QStandardItem(c.word == c.unit ? unit : word + QStringLiteral(" \u2014 ") + unit);
+        item->setData(word, Qt::UserRole);
+        m_model->appendRow(item);
+    }
+    show();
+    txt_Words->setFocus(Qt::ShortcutFocusReason);
+    txt_Words->selectAll();
+}
+
+void TWordsBar::Close() {
+    m_completer->popup()->hide();
+    hide();
+    m_window->Panel()->txt_In->setFocus(Qt::OtherFocusReason);
+}
+
+void TWordsBar::RebuildWords() {
+    // Custom units come and go, and dialogs rename them in place: the words are read afresh.
+    if (Categories) m_words = std::make_unique<TUnitWords>(*Categories, BuiltinSpellings());
+}
+
+bool TWordsBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txt_Words && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        Close();
+        return true;
+    }
+    return QToolBar::eventFilter(watched, event);
+}
+
+void TWordsBar::txt_WordsEdited(const QString& text) {
+    const QString word = CurrentWord(text);
+    if (word.isEmpty()) {
+        m_completer->popup()->hide();
+        return;
+    }
+    m_completer->setCompletionPrefix(word);
+    if (m_completer->completionCount() == 0) {
+        m_completer->popup()->hide();
+        return;
+    }
+    m_completer->complete();
+}
+
+void TWordsBar::CompletionChosen(const QString& word) {
+    const QString text = txt_Words->text();
+    const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+    txt_Words->setText(text.left(blank + 1) + word);
+}
+
+void TWordsBar::txt_WordsReturn() {
+    if (!Categories) return;
+    RebuildWords();
+    const TPhraseResult r = m_words->Resolve(txt_Words->text().toStdString(), NumberSeparators.decimal);
+    ClearCandidates();
+    switch (r.status) {
+    case TPhraseResult::TStatus::Empty: ShowMessage(kHelp); return;
+    case TPhraseResult::TStatus::Ambiguous:
+        ShowMessage(Q(r.message));
+        ShowCandidates(r);
+        return;
+    case TPhraseResult::TStatus::Unknown:
+    case TPhraseResult::TStatus::Mismatch:
+    case TPhraseResult::TStatus::Incomplete: ShowMessage(Q(r.message)); return;
+    case TPhraseResult::TStatus::Resolved: break;
+    }
+    ShowMessage(Q(r.note));
+    Apply(r.choice, r);
+    txt_Words->selectAll();
+}
+
+void TWordsBar::ShowMessage(const QString& text) { lab_WordsMessage->setText(text); }
+
+QList<QToolButton*> TWordsBar::CandidateButtons() const {
+    return pan_WordsCandidates->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TWordsBar::ClearCandidates() {
+    for (QToolButton* b : CandidateButtons()) {
+        b->hide();
+        b->deleteLater();
+    }
+}
+
+void TWordsBar::ShowCandidates(const TPhraseResult& r) {
+    for (const TPhraseChoice& c : r.candidates) {
+        auto* b = new QToolButton(pan_WordsCandidates);
+        const QString caption = Q(DescribeChoice(*Categories, c));
+        b->setObjectName(QStringLiteral("cmd_WordsCandidate"));
+        b->setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        b->setAccessibleName(caption);
+        m_candidateLayout->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, c, r] {
+            ClearCandidates();
+            ShowMessage(QString());
+            Apply(c, r);
+        });
+    }
+}
+
+void TWordsBar::Apply(const TPhraseChoice& c, const TPhraseResult& r) {
+    if (!Categories || c.cat < 1 || c.cat > Categories->count) return;
+    m_window->ChangeGroupsByName(Categories->Category(c.cat).name);
+    if (Categories->activecat != c.cat) return;
+    TConversionPanel* pan = m_window->Panel();
+    m_window->SetInputText(r.value);
+    if (c.cat == PressureCat) m_window->SetPressureIndexes(r.pressureIn, r.pressureOut);
+    if (c.from > 0) TConversionPanel::SelectRow(pan->list_In, c.from - 1);
+    if (c.to > 0) TConversionPanel::SelectRow(pan->list_Out, c.to - 1);
+    m_window->MainChange();
+}
