@@ -215,10 +215,8 @@ void TWordsBar::Apply(const TPhraseChoice& c, const TPhraseResult& r) {
     if (!Categories || c.cat < 1 || c.cat > Categories->count) return;
     m_window->ChangeGroupsByName(Categories->Category(c.cat).name);
     if (Categories->activecat != c.cat) return;
-    TConversionPanel* pan = m_window->Panel();
     m_window->SetInputText(r.value);
     if (c.cat == PressureCat) m_window->SetPressureIndexes(r.pressureIn, r.pressureOut);
-    if (c.from > 0) TConversionPanel::SelectRow(pan->list_In, c.from - 1);
-    if (c.to > 0) TConversionPanel::SelectRow(pan->list_Out, c.to - 1);
-    m_window->MainChange();
+    // Through the rows the units have now, showing a hidden one again; converts at the end.
+    m_window->SelectUnits(c.from > 0 ? c.from : -1, c.to > 0 ? c.to : -1);
 }
