@@ -9,6 +9,7 @@
 static void InitHelpResources() {
     Q_INIT_RESOURCE(help);
     Q_INIT_RESOURCE(favorites);
+    Q_INIT_RESOURCE(words);
 }
 
 namespace {
@@ -28,6 +29,7 @@ constexpr TContentsEntry Contents[] = {
     {"formats.html", "Result formats", 0},
     {"all-results.html", "Showing all results", 0},
     {"favorites.html", "Favorites, hidden units and quick conversion", 0},
+    {"words.html", "Conversions in words", 0},
     {"locate.html", "Locating a unit or a category", 0},
     {"custom-units.html", "Custom units", 0},
     {"custom-categories.html", "Custom categories", 0},
