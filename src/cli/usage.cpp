@@ -17,8 +17,12 @@ void PrintUsage(std::FILE* to) {
         "      In \"Fractions\" FROM is not used: write -.\n"
         "      A VALUE such as -5 or -.5 needs no --; -- ends the options for any other.\n"
         "  quantara-cli dump [--factors] FILE      (FILE - for standard output)\n"
+        "  quantara-cli [OPTIONS] [--] \"VALUE FROM to TO\"   a conversion in words: \"5 mi to km\"\n"
+        "  quantara-cli [OPTIONS] [--] \"VALUE FROM\"         every unit, as convert --all\n"
+        "      Several words are joined with blanks; \"to\", \"in\", \"as\" or \"->\" join the units.\n"
         "exit status: 0 done; 1 the conversion reported an error (its text is printed;\n"
-        "  with --all: every unit reported one); 2 wrong usage or an unknown name\n",
+        "  with --all: every unit reported one); 2 wrong usage, an unknown name or\n"
+        "  words with several readings (the candidates go to stderr)\n",
         to);
 }
 
