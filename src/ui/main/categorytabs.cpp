@@ -1,5 +1,6 @@
 #include "categorytabs.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -14,6 +15,34 @@
 namespace {
 
 QString Escaped(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+// A tab bar that measures each caption once. A tab bar lays out all its tabs again for every
+// tab added, measuring every caption each time, which made adding the categories cost more
+// at start-up than building the rest of the window.
+class TTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        // The current tab's style state differs from the others'.
+        const QString key = tabText(index) + QChar(index == currentIndex() ? u'\1' : u'\0');
+        auto known = m_sizes.constFind(key);
+        if (known == m_sizes.cend()) known = m_sizes.insert(key, QTabBar::tabSizeHint(index));
+        return *known;
+    }
+
+    // Sizes hold for one font, style and screen resolution.
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||
+            e->type() == QEvent::ScreenChangeInternal)
+            m_sizes.clear();
+        return QTabBar::event(e);
+    }
+
+private:
+    mutable QHash<QString, QSize> m_sizes;
+};
 
 // The framed client area of the tabs.
 class TTabPane : public QWidget {
@@ -148,7 +177,7 @@ TCategoryTabs::TCategoryTabs(QWidget* parent) : QWidget(parent) {
     m_pane = new TTabPane(this);
     m_layout->addWidget(m_pane, 1);
 
-    m_bar = new QTabBar(this);
+    m_bar = new TTabBar(this);
     m_bar->setObjectName(QStringLiteral("cat_SelectBar"));
     m_bar->setShape(QTabBar::RoundedSouth);
     m_bar->setExpanding(false);
