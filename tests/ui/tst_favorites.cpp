@@ -423,7 +423,8 @@ void TestFavorites::customUnitRenamesAndRemovals() {
     for (int32_t i = 1; i <= cat.count; ++i) QVERIFY(!cat.Unit(i).hidden);
 }
 
-// The popup takes the keyboard; Enter copies only a conversion, Esc closes without copying.
+// The popup takes the keyboard and reads words as the words field does; Enter copies only a
+// conversion, Esc closes without copying.
 void TestFavorites::quickConvertPopup() {
     TWindowFixture f;
     f.W().ShowQuickConvert();
@@ -432,13 +433,9 @@ void TestFavorites::quickConvertPopup() {
     QVERIFY(QTest::qWaitForWindowExposed(quick));
     QVERIFY(quick->isVisible());
     QCOMPARE(QApplication::focusWidget(), quick->txt_Quick);
-    quick->Resolve = [](const QString& text) {
-        return text == "5 mi to km" ? TQuickAnswer{"8.04672 kilometer", "5 mile = 8.04672 kilometer"}
-                                    : TQuickAnswer{"no such unit", {}};
-    };
     QGuiApplication::clipboard()->setText("untouched");
     QTest::keyClicks(quick->txt_Quick, "5 mi to kx");
-    QCOMPARE(quick->lab_QuickResult->text(), QStringLiteral("no such unit"));
+    QVERIFY(!quick->lab_QuickResult->text().isEmpty());
     QTest::keyClick(quick->txt_Quick, Qt::Key_Return);
     QVERIFY(quick->isVisible());
     QCOMPARE(Clipboard(), QStringLiteral("untouched"));

@@ -165,7 +165,7 @@ public:
     bool ClosesToTray() const;
     class TQuickConvert* QuickConvert() const { return m_quick; }
     // What the quick conversion makes of a text.
-    struct TQuickAnswer QuickAnswer(const QString& text) const;
+    struct TQuickAnswer QuickAnswer(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -260,6 +260,7 @@ private:
     mutable std::unique_ptr<QCollator> m_collator;
     class QSystemTrayIcon* m_tray = nullptr;
     class TQuickConvert* m_quick = nullptr;
+    std::unique_ptr<class TUnitWords> m_quickWords; // read afresh at each opening of the popup
     // Width of each category name in the drop-down's font, and what that font was.
     std::unordered_map<std::string, int> m_catWidths;
     QString m_catWidthsFont;

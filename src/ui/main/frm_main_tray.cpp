@@ -6,9 +6,18 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 
+#include "catalog.h"
 #include "config.h"
 #include "frm_main.h"
+#include "numbers.h"
+#include "phrase.h"
 #include "quickconvert.h"
+#include "symbols.h"
+#include "wordsfield.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
 
 void Tfrm_Main::CreateTrayIcon() {
     if (m_tray || !QSystemTrayIcon::isSystemTrayAvailable()) return;
@@ -58,7 +67,33 @@ void Tfrm_Main::ShowQuickConvert() {
             if (!isVisible() && !m_tray) QCoreApplication::quit();
         });
     }
+    // Custom units come and go, and dialogs rename them in place: the words are read afresh.
+    if (Categories) {
+        m_quickWords = std::make_unique<TUnitWords>(*Categories, BuiltinSpellings());
+        m_quick->Completer->Fill(*m_quickWords);
+    }
     m_quick->Popup();
 }
 
-TQuickAnswer Tfrm_Main::QuickAnswer(const QString&) const { return {}; }
+TQuickAnswer Tfrm_Main::QuickAnswer(const QString& text) {
+    if (!Categories || !m_quickWords) return {};
+    const TPhraseResult r = m_quickWords->Resolve(text.toStdString(), NumberSeparators.decimal);
+    if (r.status == TPhraseResult::TStatus::Empty) return {};
+    if (r.status != TPhraseResult::TStatus::Resolved) return {Q(r.message), {}};
+    const TPhraseChoice& c = r.choice;
+    if (c.cat < 1 || c.cat > Categories->count) return {};
+    const TUnits& cat = Categories->Category(c.cat);
+    if (c.to < 1 || c.to > cat.count)
+        return {QStringLiteral("Name the unit to convert to, as in \"5 mi to km\"."), {}};
+    // The pressure kinds of the phrase, not those the window shows, for this one conversion.
+    const int pressureIn = PressureInIndex(), pressureOut = PressureOutIndex();
+    if (c.cat == PressureCat) SetPressureIndexes(r.pressureIn, r.pressureOut);
+    std::string result;
+    const bool ok = ConvertOne(c.cat, r.value, c.from > 0 ? c.from - 1 : -1, c.to - 1, result);
+    if (c.cat == PressureCat) SetPressureIndexes(pressureIn, pressureOut);
+    if (!ok || result.empty()) return {Q(result), {}};
+    const QString to = Q(cat.Unit(c.to).name);
+    const QString from = c.from > 0 && c.from <= cat.count ? QLatin1Char(' ') + Q(cat.Unit(c.from).name) : QString();
+    return {Q(result) + QLatin1Char(' ') + to,
+            Q(r.value) + from + QStringLiteral(" = ") + Q(result) + QLatin1Char(' ') + to};
+}

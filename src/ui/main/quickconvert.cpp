@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "wordsfield.h"
+
 TQuickConvert::TQuickConvert(QWidget* owner) : QFrame(owner, Qt::Popup) {
     setObjectName(QStringLiteral("pop_Quick"));
     setAccessibleName(QStringLiteral("Quick Convert"));
@@ -22,6 +24,7 @@ TQuickConvert::TQuickConvert(QWidget* owner) : QFrame(owner, Qt::Popup) {
     txt_Quick->setAccessibleName(QStringLiteral("Conversion in words"));
     txt_Quick->setPlaceholderText(QStringLiteral("5 mi to km"));
     txt_Quick->setMinimumWidth(320);
+    Completer = new TUnitCompleter(txt_Quick);
     lab_QuickResult = new QLabel(this);
     lab_QuickResult->setObjectName(QStringLiteral("lab_QuickResult"));
     lab_QuickResult->setAccessibleDescription(QStringLiteral("Result"));

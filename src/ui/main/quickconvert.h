@@ -9,6 +9,7 @@
 
 class QLabel;
 class QLineEdit;
+class TUnitCompleter;
 
 // What a text amounts to: the text shown as its result, and the line to copy (empty when
 // there is no conversion to copy).
@@ -24,6 +25,8 @@ public:
 
     QLineEdit* txt_Quick;
     QLabel* lab_QuickResult;
+    // The unit words the field offers as they are typed, as the words field does.
+    TUnitCompleter* Completer;
 
     std::function<TQuickAnswer(const QString& text)> Resolve;
 

@@ -78,24 +78,15 @@ TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QStringLiteral("Convert Words
     cmd_WordsClose->setAutoRaise(true);
     addWidget(cmd_WordsClose);
 
-    m_model = new QStandardItemModel(this);
-    m_completer = new QCompleter(m_model, this);
-    m_completer->setCompletionRole(Qt::UserRole);
-    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
-    m_completer->setMaxVisibleItems(12);
-    m_completer->setWidget(txt_Words);
-    m_completer->popup()->setAccessibleName(QStringLiteral("Unit words"));
+    m_completer = new TUnitCompleter(txt_Words);
 
     connect(txt_Words, &QLineEdit::returnPressed, this, &TWordsBar::txt_WordsReturn);
-    connect(txt_Words, &QLineEdit::textEdited, this, &TWordsBar::txt_WordsEdited);
     connect(txt_Words, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.isEmpty()) {
             ClearCandidates();
             ShowMessage(kHelp);
         }
     });
-    connect(m_completer, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
-            [this](const QModelIndex& index) { CompletionChosen(index.data(Qt::UserRole).toString()); });
     connect(cmd_WordsClose, &QToolButton::clicked, this, &TWordsBar::Close);
     connect(window->Actions().act_Action_ConvertWords, &QAction::triggered, this, &TWordsBar::Open);
 
@@ -108,21 +99,14 @@ TWordsBar::~TWordsBar() = default;
 
 void TWordsBar::Open() {
     RebuildWords();
-    m_model->clear();
-    for (const TUnitWords::TCompletion& c : m_words->Completions()) {
-        const QString word = Q(c.word);
-        const QString unit = Q(c.unit) + QStringLiteral(" (") + Q(c.category) + QLatin1Char(')');
-        auto* item = new QStandardItem(c.word == c.unit ? unit : word + QStringLiteral(" \u2014 ") + unit);
-        item->setData(word, Qt::UserRole);
-        m_model->appendRow(item);
-    }
+    if (m_words) m_completer->Fill(*m_words);
     show();
     txt_Words->setFocus(Qt::ShortcutFocusReason);
     txt_Words->selectAll();
 }
 
 void TWordsBar::Close() {
-    m_completer->popup()->hide();
+    m_completer->Hide();
     hide();
     m_window->Panel()->txt_In->setFocus(Qt::OtherFocusReason);
 }
@@ -141,7 +125,33 @@ bool TWordsBar::eventFilter(QObject* watched, QEvent* event) {
     return QToolBar::eventFilter(watched, event);
 }
 
-void TWordsBar::txt_WordsEdited(const QString& text) {
+TUnitCompleter::TUnitCompleter(QLineEdit* field) : QObject(field), m_field(field) {
+    m_model = new QStandardItemModel(this);
+    m_completer = new QCompleter(m_model, this);
+    m_completer->setCompletionRole(Qt::UserRole);
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completer->setMaxVisibleItems(12);
+    m_completer->setWidget(field);
+    m_completer->popup()->setAccessibleName(QStringLiteral("Unit words"));
+    connect(field, &QLineEdit::textEdited, this, &TUnitCompleter::Edited);
+    connect(m_completer, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
+            [this](const QModelIndex& index) { Chosen(index.data(Qt::UserRole).toString()); });
+}
+
+void TUnitCompleter::Fill(const TUnitWords& words) {
+    m_model->clear();
+    for (const TUnitWords::TCompletion& c : words.Completions()) {
+        const QString word = Q(c.word);
+        const QString unit = Q(c.unit) + QStringLiteral(" (") + Q(c.category) + QLatin1Char(')');
+        auto* item = new QStandardItem(c.word == c.unit ? unit : word + QStringLiteral(" \u2014 ") + unit);
+        item->setData(word, Qt::UserRole);
+        m_model->appendRow(item);
+    }
+}
+
+void TUnitCompleter::Hide() { m_completer->popup()->hide(); }
+
+void TUnitCompleter::Edited(const QString& text) {
     const QString word = CurrentWord(text);
     if (word.isEmpty()) {
         m_completer->popup()->hide();
@@ -155,10 +165,10 @@ void TWordsBar::txt_WordsEdited(const QString& text) {
     m_completer->complete();
 }
 
-void TWordsBar::CompletionChosen(const QString& word) {
-    const QString text = txt_Words->text();
+void TUnitCompleter::Chosen(const QString& word) {
+    const QString text = m_field->text();
     const qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
-    txt_Words->setText(text.left(blank + 1) + word);
+    m_field->setText(text.left(blank + 1) + word);
 }
 
 void TWordsBar::txt_WordsReturn() {

@@ -3,6 +3,7 @@
 // conversion in words ("5 mi to km"); Enter shows it in the conversion panel, so the result,
 // the memory and all-results mode work as if the user had picked the units. Errors and
 // ambiguities are shown beside the field, the candidates as buttons that resolve them.
+#include <QObject>
 #include <QToolBar>
 
 #include <memory>
@@ -18,6 +19,24 @@ class QLineEdit;
 class QStandardItemModel;
 class QToolButton;
 class Tfrm_Main;
+
+// Completes the unit word being typed into a field (what follows its last blank) from the
+// words of the catalogue; a chosen word replaces it.
+class TUnitCompleter : public QObject {
+public:
+    explicit TUnitCompleter(QLineEdit* field);
+    // Offers the words of words from now on.
+    void Fill(const TUnitWords& words);
+    void Hide();
+
+private:
+    void Edited(const QString& text);
+    void Chosen(const QString& word);
+
+    QLineEdit* m_field;
+    QCompleter* m_completer;
+    QStandardItemModel* m_model;
+};
 
 class TWordsBar : public QToolBar {
 public:
@@ -42,8 +61,6 @@ protected:
 private:
     void Close();
     void RebuildWords();
-    void txt_WordsEdited(const QString& text);
-    void CompletionChosen(const QString& word);
     void ShowMessage(const QString& text);
     void ShowCandidates(const TPhraseResult& r);
     void ClearCandidates();
@@ -51,7 +68,6 @@ private:
 
     Tfrm_Main* m_window;
     std::unique_ptr<TUnitWords> m_words;
-    QCompleter* m_completer = nullptr;
-    QStandardItemModel* m_model = nullptr;
+    TUnitCompleter* m_completer = nullptr;
     QHBoxLayout* m_candidateLayout = nullptr;
 };
