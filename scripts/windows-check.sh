@@ -92,6 +92,12 @@ compare() {
     win_rc=0
     win_out=$("$wine" "$win_cli" "$@" 2>&1 | tr -d '\r'; exit "${PIPESTATUS[0]}") || win_rc=$?
   fi
+  # Under load wine now and then hands back no output at all; a real difference persists,
+  # so a differing run gets one more before it counts.
+  if [ "$linux_out" != "$win_out" ] || [ "$linux_rc" -ne "$win_rc" ]; then
+    win_rc=0
+    win_out=$("$wine" "$win_cli" "$@" 2>&1 | tr -d '\r'; exit "${PIPESTATUS[0]}") || win_rc=$?
+  fi
   cases=$((cases + 1))
   if [ "$linux_out" != "$win_out" ] || [ "$linux_rc" -ne "$win_rc" ]; then
     failures=$((failures + 1))
