@@ -1,8 +1,10 @@
 // The tray icon and the quick conversion popup: the converter within reach while its window
 // is out of sight.
 #include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -64,7 +66,18 @@ void Tfrm_Main::ShowQuickConvert() {
         m_quick->Resolve = [this](const QString& text) { return QuickAnswer(text); };
         connect(m_quick, &TQuickConvert::closed, this, [this] {
             // A program started for the popup alone ends with it, unless the tray keeps it.
-            if (!isVisible() && !m_tray) QCoreApplication::quit();
+            if (isVisible() || m_tray) return;
+            // On X11 a copied text lives only as long as the program that owns it: without a
+            // clipboard manager it would be gone the moment we quit. Stay out of sight until
+            // another program takes the clipboard over.
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            if (QGuiApplication::platformName() != QLatin1String("xcb") || !clipboard->ownsClipboard()) {
+                QCoreApplication::quit();
+                return;
+            }
+            connect(clipboard, &QClipboard::dataChanged, this, [this, clipboard] {
+                if (!isVisible() && !clipboard->ownsClipboard()) QCoreApplication::quit();
+            });
         });
     }
     // Custom units come and go, and dialogs rename them in place: the words are read afresh.
