@@ -11,12 +11,23 @@
 #include <QSvgRenderer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
-// The dark grey every icon draws its outlines with, and what replaces it on a dark palette.
-constexpr char InkColor[] = "#2e3436";
-constexpr char DarkInkColor[] = "#e6e6e6";
+// On a dark palette the dark grey outlines turn light, and outlined paper (white sheets, light
+// grey parts) turns dark so the light lines drawn on it stay visible. Unoutlined white marks on a
+// coloured disc stay white; the disc gets a light rim instead. Blue and red lines turn to their
+// lighter shades. Paper goes first, before its outline colour has been replaced.
+constexpr std::pair<const char*, const char*> DarkSwaps[] = {
+    {"fill=\"#ffffff\" stroke=\"#2e3436\"", "fill=\"#3c4143\" stroke=\"#e6e6e6\""},
+    {"fill=\"#d3d7cf\" stroke=\"#2e3436\"", "fill=\"#5a5f61\" stroke=\"#e6e6e6\""},
+    {"\"#2e3436\"", "\"#e6e6e6\""},
+    {"fill=\"#3465a4\" stroke=\"#3465a4\"", "fill=\"#729fcf\" stroke=\"#729fcf\""},
+    {"stroke=\"#3465a4\"", "stroke=\"#729fcf\""},
+    {"stroke=\"#cc0000\"", "stroke=\"#ef2929\""},
+    {"<circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#3465a4\"/>", "<circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#3465a4\" stroke=\"#729fcf\"/>"},
+};
 
 class TSvgIconEngine : public QIconEngine {
 public:
@@ -75,6 +86,7 @@ QIcon LoadSvgIcon(const QString& name, bool dark) {
     QFile file(QStringLiteral(":/icons/%1.svg").arg(name));
     if (!file.open(QIODevice::ReadOnly)) return {};
     QByteArray svg = file.readAll();
-    if (dark) svg.replace(InkColor, DarkInkColor);
+    if (dark)
+        for (const auto& [from, to] : DarkSwaps) svg.replace(from, to);
     return QIcon(new TSvgIconEngine(std::move(svg)));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Icons drawn from the program's SVG resources, rendered at the size each screen asks for,
-// with the ink colour lightened when the palette is dark.
+// with the ink lightened and outlined paper darkened when the palette is dark.
 #include <QIcon>
 #include <QString>
 
