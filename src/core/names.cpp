@@ -125,17 +125,22 @@ std::size_t Utf8Length(std::string_view s) {
 }
 
 namespace {
-std::size_t EditDistance(const std::u16string& a, const std::u16string& b) {
+// The distance when it is at most limit, otherwise something above limit: no row has a value
+// below the least of the row before, so a row wholly above limit ends the count.
+std::size_t EditDistance(const std::u16string& a, const std::u16string& b, std::size_t limit) {
     std::vector<std::size_t> row(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
         std::size_t diagonal = row[0];
         row[0] = i;
+        std::size_t least = row[0];
         for (std::size_t j = 1; j <= b.size(); ++j) {
             const std::size_t above = row[j];
             row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
             diagonal = above;
+            least = std::min(least, row[j]);
         }
+        if (least > limit) return limit + 1;
     }
     return row[b.size()];
 }
@@ -154,8 +159,16 @@ std::vector<std::string> CloseNames(std::string_view typed, const std::vector<st
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::u16string name = ToUtf16(AsciiUpper(names[i]));
         const bool prefix = !key.empty() && name.compare(0, key.size(), key) == 0;
-        const std::size_t distance = EditDistance(key, name);
-        if (prefix || distance <= tolerance) found.push_back({prefix, distance, i});
+        // Suggestions are looked for as the user types, among every unit name: what cannot
+        // come within the tolerance is not measured in full.
+        if (prefix) {
+            found.push_back({true, name.size() - key.size(), i});
+            continue;
+        }
+        const std::size_t gap = name.size() > key.size() ? name.size() - key.size() : key.size() - name.size();
+        if (gap > tolerance) continue;
+        const std::size_t distance = EditDistance(key, name, tolerance);
+        if (distance <= tolerance) found.push_back({false, distance, i});
     }
     std::stable_sort(found.begin(), found.end(), [](const Candidate& a, const Candidate& b) {
         if (a.prefix != b.prefix) return a.prefix;
