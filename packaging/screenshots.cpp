@@ -16,13 +16,16 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <cstdio>
 
 #include "catalog.h"
+#include "conversionpanel.h"
 #include "frm_main.h"
 #include "modal.h"
+#include "quickconvert.h"
 #include "versionquery.h"
 
 namespace {
@@ -33,7 +36,13 @@ struct TShot {
     const char* button = "";    // a button of the command's dialog that opens the dialog to take
     const char* page = "";      // a page of the dialog's tabs to show
     const char* typed = "";     // text typed into the dialog's focused field
+    // Takes a shot that no command's dialog shows (a state of the main window, a popup) instead.
+    void (*take)(Tfrm_Main& window, const QString& path) = nullptr;
 };
+
+void WordsShot(Tfrm_Main& window, const QString& path);
+void FavoritesShot(Tfrm_Main& window, const QString& path);
+void QuickShot(Tfrm_Main& window, const QString& path);
 
 // Add a line here when a command gains a window of its own.
 constexpr TShot kShots[] = {
@@ -52,6 +61,9 @@ constexpr TShot kShots[] = {
     {"check-for-update", "act_Help_CheckForUpdate"},
     {"help", "act_Help_Contents"},
     {"about", "act_Help_About"},
+    {"words", "", "", "", "", WordsShot},
+    {"favorites", "", "", "", "", FavoritesShot},
+    {"quick-convert", "", "", "", "", QuickShot},
 };
 
 // Lets timers, layouts and paints run, as a user would see the window after a moment.
@@ -167,6 +179,60 @@ bool Capture(const TShot& shot, QAction* action, const QString& path) {
     return saved;
 }
 
+// Puts a checkable command in the state wanted; returns the state it had.
+bool SetChecked(QAction* action, bool checked) {
+    const bool was = action && action->isChecked();
+    if (action && was != checked) action->trigger();
+    return was;
+}
+
+void WordsShot(Tfrm_Main& window, const QString& path) {
+    const bool allResults = SetChecked(window.Actions().act_AllResults, false);
+    window.Actions().act_Action_ConvertWords->trigger();
+    Settle(200);
+    auto* field = window.findChild<QLineEdit*>(QStringLiteral("txt_Words"));
+    if (!field) return;
+    QTest::keyClicks(field, QStringLiteral("5 mi to km"));
+    Settle(500);
+    Save(&window, path);
+    QTest::keyClick(field, Qt::Key_Escape);
+    SetChecked(window.Actions().act_AllResults, allResults);
+    Settle(200);
+}
+
+// Stars a few units of the input list, or takes their stars away again.
+void StarUnits(Tfrm_Main& window) {
+    QTreeWidget* list = window.Panel()->list_In;
+    for (const char* name : {"kilometer", "mile", "foot"}) {
+        const QList<QTreeWidgetItem*> found = list->findItems(QLatin1String(name), Qt::MatchExactly);
+        if (!found.isEmpty()) window.ToggleFavorite(list, list->indexOfTopLevelItem(found.first()));
+    }
+}
+
+void FavoritesShot(Tfrm_Main& window, const QString& path) {
+    StarUnits(window);
+    const bool allResults = SetChecked(window.Actions().act_AllResults, true);
+    const bool favoritesOnly = SetChecked(window.act_FavoritesOnly, true);
+    Settle(300);
+    Save(&window, path);
+    SetChecked(window.act_FavoritesOnly, favoritesOnly);
+    SetChecked(window.Actions().act_AllResults, allResults);
+    StarUnits(window);
+    Settle(200);
+}
+
+void QuickShot(Tfrm_Main& window, const QString& path) {
+    window.ShowQuickConvert();
+    TQuickConvert* quick = window.QuickConvert();
+    if (!quick) return;
+    Settle(200);
+    QTest::keyClicks(quick->txt_Quick, QStringLiteral("5 mi to km"));
+    Settle(500);
+    Save(quick, path);
+    quick->hide();
+    Settle(200);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -204,6 +270,12 @@ int main(int argc, char** argv) {
         for (const TShot& shot : kShots) {
             const QString path = dark ? QStringLiteral("%1/dark/%2.png").arg(out, QLatin1String(shot.file))
                                       : QStringLiteral("%1/%2.png").arg(out, QLatin1String(shot.file));
+            if (shot.take) {
+                QFile::remove(path);
+                shot.take(window, path);
+                if (!QFile::exists(path) && !dark) missing << QLatin1String(shot.file);
+                continue;
+            }
             if (!*shot.action) {
                 QApplication::processEvents();
                 Save(&window, path);

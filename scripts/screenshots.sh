@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/screenshots (light) and docs/screenshots/dark under a
-# virtual display: the main window and every window its commands open so far. Run it again
+# virtual display: the main window, every window its commands open, the words field, the
+# favorites and the quick popup. Run it again
 # whenever a window is added or changes. Arguments: [OUTPUT-DIRECTORY]; QT_SCALE_FACTOR=2 in
 # the environment takes them at 200 %.
 set -euo pipefail
