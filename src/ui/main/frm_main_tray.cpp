@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -13,6 +14,7 @@
 #include "frm_main.h"
 #include "numbers.h"
 #include "phrase.h"
+#include "productinfo.h"
 #include "quickconvert.h"
 #include "symbols.h"
 #include "wordsfield.h"
@@ -23,7 +25,9 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Tfrm_Main::CreateTrayIcon() {
     if (m_tray || !QSystemTrayIcon::isSystemTrayAvailable()) return;
-    m_tray = new QSystemTrayIcon(windowIcon(), this);
+    // Installed, the icon is in the icon theme under the application id: a tray that is told
+    // the name draws it at its own size instead of scaling our pixmap.
+    m_tray = new QSystemTrayIcon(QIcon::fromTheme(GetApplicationId(), windowIcon()), this);
     m_tray->setObjectName(QStringLiteral("ico_Tray"));
     m_tray->setToolTip(QStringLiteral("Quantara"));
     auto* menu = new QMenu(this);
