@@ -176,6 +176,13 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
     pressure_ = CatIndex("Pressure");
     fractions_ = CatIndex("Fractions");
     numbers_ = CatIndex("Numbers");
+    // A quotient's name joins its two sides' names with a slash, so a reading cuts a word at
+    // no more slashes than a name holds, and each piece is a word with as many at most.
+    std::size_t most = 0;
+    for (const TMap* map : {&symbols_, &words_})
+        for (const auto& entry : *map)
+            most = std::max<std::size_t>(most, std::count(entry.first.begin(), entry.first.end(), '/'));
+    maxSlashes_ = most + (most + 1) * most;
 }
 
 void TUnitWords::AddClaim(TMap& map, std::string key, TClaim claim) {
@@ -265,6 +272,8 @@ std::vector<TUnitWords::TClaim> TUnitWords::Derived(std::string_view word, int d
         if (word.size() > power.size() && EndsWith(word, power))
             found = NamesOf(Lookup(word.substr(0, word.size() - power.size()), depth), "", power, false);
     // A quotient: each side read on its own, the two names joined as the catalogue writes them.
+    // Past the slashes a reading can hold, every cut would be tried at every depth for nothing.
+    if (static_cast<std::size_t>(std::count(word.begin(), word.end(), '/')) > maxSlashes_) return found;
     for (std::size_t slash = word.find('/'); slash != std::string_view::npos; slash = word.find('/', slash + 1)) {
         if (slash == 0 || slash + 1 == word.size()) continue;
         const std::vector<TClaim> right = Lookup(word.substr(slash + 1), depth);

@@ -123,4 +123,5 @@ private:
     std::vector<std::string> names_; // every unit name once, for suggestions
     std::vector<std::string> orphans_;
     int32_t pressure_ = -1, fractions_ = -1, numbers_ = -1;
+    std::size_t maxSlashes_ = 0; // the most slashes a word read as a quotient can hold
 };

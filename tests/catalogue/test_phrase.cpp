@@ -180,6 +180,8 @@ TEST_F(PhraseTest, UnknownAndMismatchedWordsAreReported) {
     EXPECT_EQ(Read("   ").status, TStatus::Empty);
     // A qualifier narrows; it never finds a unit its category lacks.
     EXPECT_EQ(Read("3 dry kg").status, TStatus::Unknown);
+    // Every cut at every slash, tried again at each depth, once took minutes for a pasted line.
+    EXPECT_EQ(Read("5 m" + std::string(400, '/') + "s to km/h").status, TStatus::Unknown);
 }
 
 TEST_F(PhraseTest, CustomUnitsTakePartByName) {
