@@ -118,21 +118,25 @@ void LoadCustomCategories(TSource& src) {
 
 void LoadTabOrder(TSource& src, TMainView& view) {
     src.At(KeyPath({CategoriesKey, "Order"}), "IndexTabs");
+    // The swaps run on a copy of the captions, which the tabs take over once at the end.
+    std::vector<std::string> texts;
     const int tabs = view.TabCount();
+    texts.reserve(static_cast<std::size_t>(std::max(tabs, 0)));
+    for (int t = 0; t < tabs; ++t) texts.push_back(view.TabText(t));
+    bool moved = false;
     for (int i = 1; i <= tabs; ++i) {
         const std::string name = src.String(Nnn(i), "");
         int m = -1;
-        for (int t = 0; t < view.TabCount(); ++t)
-            if (view.CompareText(view.TabText(t), name) == 0) {
+        for (int t = 0; t < tabs; ++t)
+            if (view.CompareText(texts[static_cast<std::size_t>(t)], name) == 0) {
                 m = t;
                 break;
             }
         if (m < 0 || m == i - 1) continue;
-        std::vector<std::string> texts;
-        for (int t = 0; t < view.TabCount(); ++t) texts.push_back(view.TabText(t));
         std::swap(texts[static_cast<std::size_t>(m)], texts[static_cast<std::size_t>(i - 1)]);
-        view.SetTabTexts(texts);
+        moved = true;
     }
+    if (moved) view.SetTabTexts(texts);
 }
 
 void LoadWindow(const TSource& src, TSettingsWindow& window, bool maximized) {

@@ -2,11 +2,15 @@
 // into its paper once the outline colour has been lightened.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <cmath>
 
+#include "iconcolours.h"
+#include "rastericons.h"
 #include "svgicon.h"
 
 class TestIcons : public QObject {
@@ -36,19 +40,55 @@ class TestIcons : public QObject {
     }
 
 private slots:
-    void initTestCase() { Q_INIT_RESOURCE(quantara); }
+    void initTestCase() {
+        Q_INIT_RESOURCE(quantara);
+        Q_INIT_RESOURCE(words);
+        Q_INIT_RESOURCE(favorites);
+        Q_INIT_RESOURCE(update);
+    }
 
     void darkVariantKeepsItsLines_data() {
         QTest::addColumn<QString>("name");
-        // The program's own icon keeps its colours: the desktop shows it on any background.
+        // The program's own icon keeps its colours: the desktop shows it on any background; so do
+        // the pictures of the update check.
         for (const QString& file : QDir(QStringLiteral(":/icons")).entryList({QStringLiteral("*.svg")}))
-            if (file != QLatin1String("quantara.svg")) QTest::newRow(qPrintable(file)) << file.chopped(4);
+            if (file != QLatin1String("quantara.svg") && !file.startsWith(QLatin1String("update-")))
+                QTest::newRow(qPrintable(file)) << file.chopped(4);
     }
     void darkVariantKeepsItsLines() {
         QFETCH(QString, name);
         const int light = StrongEdges(LoadSvgIcon(name, false), QColor(0xef, 0xef, 0xef));
         const int dark = StrongEdges(LoadSvgIcon(name, true), QColor(0x35, 0x35, 0x35));
         QVERIFY2(dark * 10 >= light * 6, qPrintable(QStringLiteral("%1 edges on dark, %2 on light").arg(dark).arg(light)));
+    }
+
+    // The icons rendered at build time are what the SVG renders to now: a changed SVG or colour
+    // swap cannot leave an old picture behind, and the sizes the window asks for are there.
+    void renderedAheadMatchesTheSvg() {
+        QVERIFY(FindRasterIcon("invert", false, 16));
+        QVERIFY(FindRasterIcon("invert", true, 32));
+        QVERIFY(FindRasterIcon("quantara", false, 128));
+        QVERIFY(!FindRasterIcon("invert", false, 20));
+        for (int i = 0; i < RasterIconCount; ++i) {
+            const TRasterIcon& icon = RasterIcons[i];
+            QFile file(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon.name)));
+            QVERIFY2(file.open(QIODevice::ReadOnly), icon.name);
+            const QByteArray svg = file.readAll();
+            QSvgRenderer renderer(icon.dark ? DarkVariant(svg) : svg);
+            QImage expected(icon.size, icon.size, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            {
+                QPainter p(&expected);
+                renderer.render(&p);
+            }
+            const QImage ahead(reinterpret_cast<const uchar*>(icon.argb), icon.size, icon.size,
+                               QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(ahead == expected, qPrintable(QStringLiteral("%1 %2 px%3").arg(QLatin1String(icon.name))
+                                                       .arg(icon.size).arg(icon.dark ? " dark" : "")));
+            // The icon shows the same picture whether it came from the table or not.
+            const QPixmap shown = LoadSvgIcon(QLatin1String(icon.name), icon.dark).pixmap(QSize(icon.size, icon.size));
+            QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+        }
     }
 };
 

@@ -1,6 +1,8 @@
 #include "categorytabs.h"
 
+#include <QFontMetricsF>
 #include <QHash>
+#include <QtMath>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -12,23 +14,31 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-QString Escaped(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
-
 // A tab bar that measures each caption once. A tab bar lays out all its tabs again for every
 // tab added, measuring every caption each time, which made adding the categories cost more
 // at start-up than building the rest of the window.
-class TTabBar : public QTabBar {
+class TCategoryTabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
 
+    // Adds, removes and renames tabs as one change: while it runs the layouts that every
+    // single change asks for measure nothing, and the bar is laid out once afterwards.
+    template <typename F> void Batch(F&& change) {
+        m_batch = true;
+        change();
+        m_batch = false;
+        // Any change of the elide mode lays the tabs out again (at once when shown, else
+        // when next needed).
+        setElideMode(elideMode());
+    }
+
 protected:
     QSize tabSizeHint(int index) const override {
+        if (m_batch) return {};
         // The current tab's style state differs from the others'.
         const QString key = tabText(index) + QChar(index == currentIndex() ? u'\1' : u'\0');
         auto known = m_sizes.constFind(key);
-        if (known == m_sizes.cend()) known = m_sizes.insert(key, QTabBar::tabSizeHint(index));
+        if (known == m_sizes.cend()) known = m_sizes.insert(key, MeasureTab(index));
         return *known;
     }
 
@@ -41,8 +51,30 @@ protected:
     }
 
 private:
+    // What QTabBar::tabSizeHint works out for a tab with a caption and nothing else, with the
+    // caption measured along one line: the bar's own measure lays the caption out as a
+    // paragraph, which costs twice as much.
+    QSize MeasureTab(int index) const {
+        QStyleOptionTab opt;
+        initStyleOption(&opt, index);
+        const QString caption = tabText(index).replace(QStringLiteral("&&"), QStringLiteral("&"));
+        const QFontMetricsF fm(font());
+        // A last letter that reaches past its advance widens the line by that much.
+        const qreal overhang = caption.isEmpty() ? 0 : std::max<qreal>(0, -fm.rightBearing(caption.back()));
+        const int text = qCeil(fm.horizontalAdvance(caption) + overhang);
+        const int hframe = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, this);
+        const int vframe = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &opt, this);
+        const QSize contents(text + hframe, fontMetrics().height() + vframe);
+        return style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, contents, this);
+    }
+
     mutable QHash<QString, QSize> m_sizes;
+    bool m_batch = false;
 };
+
+namespace {
+
+QString Escaped(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
 
 // The framed client area of the tabs.
 class TTabPane : public QWidget {
@@ -177,7 +209,7 @@ TCategoryTabs::TCategoryTabs(QWidget* parent) : QWidget(parent) {
     m_pane = new TTabPane(this);
     m_layout->addWidget(m_pane, 1);
 
-    m_bar = new TTabBar(this);
+    m_bar = m_tabBar = new TCategoryTabBar(this);
     m_bar->setObjectName(QStringLiteral("cat_SelectBar"));
     m_bar->setShape(QTabBar::RoundedSouth);
     m_bar->setExpanding(false);
@@ -207,7 +239,7 @@ QRect TCategoryTabs::TabRect(int i) const { return m_multiline ? m_rows->TabRect
 void TCategoryTabs::AppendTab(const QString& text) {
     m_texts.append(text);
     m_syncing = true;
-    m_bar->addTab(Escaped(text));
+    m_tabBar->Batch([&] { m_bar->addTab(Escaped(text)); });
     m_syncing = false;
     if (m_current < 0) m_current = 0;
     SyncBar();
@@ -227,11 +259,13 @@ void TCategoryTabs::DeleteTab(const QString& text) {
 
 void TCategoryTabs::SetTabTexts(const QStringList& texts) {
     m_syncing = true;
-    while (m_bar->count() > texts.size()) m_bar->removeTab(m_bar->count() - 1);
-    for (int i = 0; i < texts.size(); ++i) {
-        if (i < m_bar->count()) m_bar->setTabText(i, Escaped(texts[i]));
-        else m_bar->addTab(Escaped(texts[i]));
-    }
+    m_tabBar->Batch([&] {
+        while (m_bar->count() > texts.size()) m_bar->removeTab(m_bar->count() - 1);
+        for (int i = 0; i < texts.size(); ++i) {
+            if (i < m_bar->count()) m_bar->setTabText(i, Escaped(texts[i]));
+            else m_bar->addTab(Escaped(texts[i]));
+        }
+    });
     m_syncing = false;
     m_texts = texts;
     if (m_current >= Count()) m_current = Count() - 1;

@@ -7,6 +7,7 @@
 
 class QTabBar;
 class QVBoxLayout;
+class TCategoryTabBar;
 class TTabRows;
 
 class TCategoryTabs : public QWidget {
@@ -51,5 +52,6 @@ private:
     QVBoxLayout* m_layout = nullptr;
     QWidget* m_pane = nullptr;
     QTabBar* m_bar = nullptr;
+    TCategoryTabBar* m_tabBar = nullptr; // the same bar
     TTabRows* m_rows = nullptr;
 };

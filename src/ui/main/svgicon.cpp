@@ -10,29 +10,19 @@
 #include <QStyleOption>
 #include <QSvgRenderer>
 
+#include <cstring>
 #include <memory>
 #include <utility>
 
-namespace {
+#include "iconcolours.h"
+#include "rastericons.h"
 
-// On a dark palette the dark grey outlines turn light, and outlined paper (white sheets, light
-// grey parts) turns dark so the light lines drawn on it stay visible. Unoutlined white marks on a
-// coloured disc stay white; the disc gets a light rim instead. Blue and red lines turn to their
-// lighter shades. Paper goes first, before its outline colour has been replaced.
-constexpr std::pair<const char*, const char*> DarkSwaps[] = {
-    {"fill=\"#ffffff\" stroke=\"#2e3436\"", "fill=\"#3c4143\" stroke=\"#e6e6e6\""},
-    {"fill=\"#d3d7cf\" stroke=\"#2e3436\"", "fill=\"#5a5f61\" stroke=\"#e6e6e6\""},
-    {"\"#2e3436\"", "\"#e6e6e6\""},
-    {"fill=\"#3465a4\" stroke=\"#3465a4\"", "fill=\"#729fcf\" stroke=\"#729fcf\""},
-    {"stroke=\"#3465a4\"", "stroke=\"#729fcf\""},
-    {"stroke=\"#cc0000\"", "stroke=\"#ef2929\""},
-    {"<circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#3465a4\"/>", "<circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#3465a4\" stroke=\"#729fcf\"/>"},
-};
+namespace {
 
 class TSvgIconEngine : public QIconEngine {
 public:
-    explicit TSvgIconEngine(QByteArray svg) : m_svg(std::move(svg)) {}
-    TSvgIconEngine(const TSvgIconEngine& other) : QIconEngine(other), m_svg(other.m_svg) {}
+    TSvgIconEngine(QString name, bool dark) : m_name(std::move(name)), m_dark(dark) {}
+    TSvgIconEngine(const TSvgIconEngine& other) : QIconEngine(other), m_name(other.m_name), m_dark(other.m_dark) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
         const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
@@ -48,14 +38,7 @@ public:
         const quint64 key = (quint64(size.width()) << 40) | (quint64(size.height()) << 8) | quint64(mode);
         if (const auto it = m_cache.constFind(key); it != m_cache.cend()) return *it;
 
-        if (!m_renderer) m_renderer = std::make_unique<QSvgRenderer>(m_svg);
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter p(&image);
-            m_renderer->render(&p);
-        }
-        QPixmap pm = QPixmap::fromImage(image);
+        QPixmap pm = QPixmap::fromImage(Render(size));
         if (mode == QIcon::Disabled || mode == QIcon::Selected) {
             QStyleOption opt;
             opt.palette = QApplication::palette();
@@ -66,11 +49,35 @@ public:
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-    QIconEngine* clone() const override { return new TSvgIconEngine(m_svg); }
+    QIconEngine* clone() const override { return new TSvgIconEngine(*this); }
     QString key() const override { return QStringLiteral("TSvgIconEngine"); }
 
 private:
-    QByteArray m_svg;
+    QString Path() const { return QStringLiteral(":/icons/%1.svg").arg(m_name); }
+
+    // The build's rendering where it made one in this size, else the SVG's.
+    QImage Render(const QSize& size) {
+        if (size.width() == size.height())
+            if (const TRasterIcon* raster = FindRasterIcon(m_name.toLatin1().constData(), m_dark, size.width()))
+                return QImage(reinterpret_cast<const uchar*>(raster->argb), raster->size, raster->size,
+                              QImage::Format_ARGB32_Premultiplied);
+        if (!m_renderer) {
+            QFile file(Path());
+            if (!file.open(QIODevice::ReadOnly)) return {};
+            const QByteArray svg = file.readAll();
+            m_renderer = std::make_unique<QSvgRenderer>(m_dark ? DarkVariant(svg) : svg);
+        }
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            m_renderer->render(&p);
+        }
+        return image;
+    }
+
+    QString m_name;
+    bool m_dark;
     std::unique_ptr<QSvgRenderer> m_renderer;
     QHash<quint64, QPixmap> m_cache;
 };
@@ -82,11 +89,15 @@ bool IsDarkPalette() {
     return pal.color(QPalette::WindowText).lightness() > pal.color(QPalette::Window).lightness();
 }
 
+const TRasterIcon* FindRasterIcon(const char* name, bool dark, int size) {
+    for (int i = 0; i < RasterIconCount; ++i) {
+        const TRasterIcon& icon = RasterIcons[i];
+        if (icon.size == size && icon.dark == dark && std::strcmp(icon.name, name) == 0) return &icon;
+    }
+    return nullptr;
+}
+
 QIcon LoadSvgIcon(const QString& name, bool dark) {
-    QFile file(QStringLiteral(":/icons/%1.svg").arg(name));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QByteArray svg = file.readAll();
-    if (dark)
-        for (const auto& [from, to] : DarkSwaps) svg.replace(from, to);
-    return QIcon(new TSvgIconEngine(std::move(svg)));
+    if (!QFile::exists(QStringLiteral(":/icons/%1.svg").arg(name))) return {};
+    return QIcon(new TSvgIconEngine(name, dark));
 }

@@ -46,7 +46,6 @@ TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QStringLiteral("Convert Words
     txt_Words->setObjectName(QStringLiteral("txt_Words"));
     txt_Words->setAccessibleName(QStringLiteral("Conversion in words"));
     txt_Words->setPlaceholderText(QStringLiteral("5 mi to km"));
-    txt_Words->setClearButtonEnabled(true);
     txt_Words->setMaxLength(1024);
     txt_Words->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
     txt_Words->installEventFilter(this);
@@ -98,6 +97,9 @@ TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QStringLiteral("Convert Words
 TWordsBar::~TWordsBar() = default;
 
 void TWordsBar::Open() {
+    // The clear button's icon comes from the icon theme, a search through its folders that
+    // costs more than building the rest of the window: it is looked up when the bar opens.
+    txt_Words->setClearButtonEnabled(true);
     RebuildWords();
     if (m_words) m_completer->Fill(*m_words);
     show();
