@@ -35,6 +35,7 @@ private slots:
     void editMenuFromTheKeyboardActsOnTheField();
     void dumpKeys();
     void multilineTabsWrap();
+    void tabsMeasureAsQtsOwnBar();
     void tabOrder_data();
     void tabOrder();
     void windowBoundsAreTheFrame();
@@ -407,6 +408,30 @@ void TestMainWindow::dumpKeys() {
     QTest::keyClick(f.P().txt_In, Qt::Key_F12, ctrlAltShift);
     QCOMPARE(f.messages.size(), std::size_t{1});
     QCOMPARE(f.messages[0].icon, QMessageBox::Critical);
+}
+
+// The category bar measures its tabs itself (once each, along one line); the sizes must stay
+// those a plain tab bar with the same settings works out, captions with "&" included.
+void TestMainWindow::tabsMeasureAsQtsOwnBar() {
+    TWindowFixture f;
+    Tfrm_Main& w = f.W();
+    Categories->Add("Ampersand && & Co");
+    QTabBar* bar = w.CategoryTabs()->findChild<QTabBar*>();
+    QVERIFY(bar);
+    for (const QFont& font : {bar->font(), QFont(QStringLiteral("DejaVu Serif"), 17, QFont::Bold)}) {
+        bar->setFont(font);
+        QTabBar plain;
+        plain.setFont(font);
+        plain.setShape(bar->shape());
+        plain.setExpanding(bar->expanding());
+        plain.setUsesScrollButtons(bar->usesScrollButtons());
+        plain.setElideMode(bar->elideMode());
+        plain.setDrawBase(bar->drawBase());
+        for (int i = 0; i < bar->count(); ++i) plain.addTab(bar->tabText(i));
+        plain.setCurrentIndex(bar->currentIndex());
+        QCOMPARE(plain.count(), w.TabCount());
+        for (int i = 0; i < bar->count(); ++i) QCOMPARE(bar->tabRect(i).size(), plain.tabRect(i).size());
+    }
 }
 
 void TestMainWindow::multilineTabsWrap() {

@@ -55,8 +55,22 @@ private:
     // caption measured along one line: the bar's own measure lays the caption out as a
     // paragraph, which costs twice as much.
     QSize MeasureTab(int index) const {
+        // The option as the bar fills it for measuring; its public initStyleOption also elides
+        // the caption, one more layout of it.
         QStyleOptionTab opt;
-        initStyleOption(&opt, index);
+        opt.initFrom(this);
+        opt.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        if (index == currentIndex()) opt.state |= QStyle::State_Selected;
+        if (isActiveWindow()) opt.state |= QStyle::State_Active;
+        opt.shape = shape();
+        opt.text = tabText(index);
+        opt.iconSize = iconSize();
+        opt.documentMode = documentMode();
+        opt.tabIndex = index;
+        opt.position = count() == 1 ? QStyleOptionTab::OnlyOneTab
+                       : index == 0 ? QStyleOptionTab::Beginning
+                       : index == count() - 1 ? QStyleOptionTab::End
+                                              : QStyleOptionTab::Middle;
         const QString caption = tabText(index).replace(QStringLiteral("&&"), QStringLiteral("&"));
         const QFontMetricsF fm(font());
         // A last letter that reaches past its advance widens the line by that much.
