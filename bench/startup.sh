@@ -3,19 +3,20 @@
 # empty main window with a menu bar, bench/floor.cpp): milliseconds from launch until the
 # window is mapped, and the peak resident memory (VmHWM), the two started in turn on one
 # virtual display with a throw-away home so that no real settings are read or written.
-# Goals: at most 1.2x the floor's time and 1.15x its memory.
+# Goals: at most 1.2x the floor's time and 1.15x its memory. The time ratio is the median of
+# the ratios of each start to the floor's start just before it.
 #
 #   bench/startup.sh [runs]        (default 5; QUANTARA_BIN overrides build/src/ui/quantara)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${QUANTARA_BIN:-build/src/ui/quantara}
 floor=build/bench/quantara_floor
+mapwait=build/bench/quantara_mapwait
 runs=${1:-5}
 [ -x "$bin" ] || { echo "no program at $bin: build it first" >&2; exit 1; }
 [ -x "$floor" ] || { echo "no floor program at $floor: build it first" >&2; exit 1; }
-for tool in xvfb-run xdotool; do
-  command -v "$tool" >/dev/null || { echo "$tool is missing (apt-get install xvfb xdotool)" >&2; exit 1; }
-done
+[ -x "$mapwait" ] || { echo "no mapwait at $mapwait: build it first" >&2; exit 1; }
+command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (apt-get install xvfb)" >&2; exit 1; }
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -24,32 +25,25 @@ mkdir -m 700 "$home/run"
 # One virtual display for all runs (at a random number, so that parallel runs do not race
 # for the same one). The first run starts without settings; the others load what the run
 # before them saved, as a user's every later start does.
-# xdotool search --sync polls only twice a second, too coarse here, so the wait is a tight
-# loop over a plain search for a mapped window named exactly "Quantara". -noreset keeps the
-# server from resetting between runs, when its last client has gone: a start during the
-# reset cannot connect.
-HOME="$home" BIN="$(realpath "$bin")" FLOOR="$(realpath "$floor")" RUNS="$runs" xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1920x1080x24 -noreset" bash -c '
+# mapwait (bench/mapwait.cpp) starts each program and hears from the X server the moment its
+# window is mapped: no polling loop competes with the program for the processor.
+# -noreset keeps the server from resetting between runs, when its last client has gone: a
+# start during the reset cannot connect.
+HOME="$home" BIN="$(realpath "$bin")" FLOOR="$(realpath "$floor")" MAPWAIT="$(realpath "$mapwait")" RUNS="$runs" \
+  xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1920x1080x24 -noreset" bash -c '
   set -u
   for i in $(seq "$RUNS"); do
    for prog in floor quantara; do
     exe=$BIN; [ "$prog" = floor ] && exe=$FLOOR
     rm -rf "$HOME/run"/*
-    start=$(date +%s%N)
-    XDG_CONFIG_HOME="$HOME/config" XDG_RUNTIME_DIR="$HOME/run" "$exe" >"$HOME/log" 2>&1 &
-    pid=$!
-    deadline=$((start + 20000000000))
-    until xdotool search --onlyvisible --name "^Quantara\$" >/dev/null 2>&1; do
-      if [ "$(date +%s%N)" -gt "$deadline" ] || ! kill -0 "$pid" 2>/dev/null; then
-        echo "run $i: no window appeared" >&2; cat "$HOME/log" >&2; kill "$pid" 2>/dev/null; exit 1
-      fi
-      sleep 0.002
-    done
-    mapped=$(date +%s%N)
+    if ! read -r ms pid < <(XDG_CONFIG_HOME="$HOME/config" XDG_RUNTIME_DIR="$HOME/run" "$MAPWAIT" Quantara "$exe" 2>"$HOME/log"); then
+      echo "run $i: no window appeared" >&2; cat "$HOME/log" >&2; exit 1
+    fi
     sleep 0.5 # let the first paint settle before reading the peak
     hwm=$(awk "/^VmHWM:/ {print \$2}" "/proc/$pid/status")
     kill "$pid"
-    wait "$pid" 2>/dev/null || true
-    printf "%s run %d: %d ms to a mapped window, peak RSS %.1f MB\n" "$prog" "$i" $(((mapped - start) / 1000000)) \
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.01; done
+    printf "%s run %d: %s ms to a mapped window, peak RSS %.1f MB\n" "$prog" "$i" "$ms" \
       "$(awk "BEGIN { print $hwm / 1024 }")"
    done
   done
@@ -61,5 +55,8 @@ for prog in floor quantara; do
   printf "%s median: %s ms, %s MB\n" "$prog" "$ms" "$mb"
   eval "${prog}_ms=$ms ${prog}_mb=$mb"
 done
-awk -v qm="$quantara_ms" -v fm="$floor_ms" -v qb="$quantara_mb" -v fb="$floor_mb" 'BEGIN {
-  printf "quantara / floor: time %.2f (goal: at most 1.2), memory %.2f (goal: at most 1.15)\n", qm / fm, qb / fb }'
+# The machine's load drifts between runs; each start of the program is set against the
+# floor's start just before it, and the ratios' median is the figure.
+ratio=$(awk '$1 == "floor" { f = $4 } $1 == "quantara" { print $4 / f }' "$home/results" | median)
+awk -v r="$ratio" -v qb="$quantara_mb" -v fb="$floor_mb" 'BEGIN {
+  printf "quantara / floor: time %.2f (goal: at most 1.2), memory %.2f (goal: at most 1.15)\n", r, qb / fb }'

@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 
 #include <cstdio>
 #include <exception>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 #include "frm_main.h"
 #include "productinfo.h"
@@ -91,6 +93,11 @@ int main(int argc, char** argv) {
         instance.SignalPrimary(quick ? TSingleInstance::TRequest::QuickConvert : TSingleInstance::TRequest::Activate);
         return 0;
     }
+
+    // Reading the font database from fontconfig is the largest single cost of a start; it takes
+    // a lock of its own, so a second core reads it while the window is built, which waits
+    // for it only when it first lays out text.
+    std::jthread fontDatabase([] { QFontDatabase::families(); });
 
     try {
         Tfrm_Main window(Tfrm_Main::TOptions{.startHidden = quick});
