@@ -36,11 +36,16 @@ HOME="$home" BIN="$(realpath "$bin")" FLOOR="$(realpath "$floor")" MAPWAIT="$(re
    for prog in floor quantara; do
     exe=$BIN; [ "$prog" = floor ] && exe=$FLOOR
     rm -rf "$HOME/run"/*
+    # The machine may have dropped some of the files from its cache since the last start (the
+    # kernel pages out what has not been used for a while): both programs start from a
+    # warm cache, with every file the last start of that program mapped read in again.
+    [ -f "$HOME/$prog.files" ] && xargs -d "\n" cat <"$HOME/$prog.files" >/dev/null 2>&1
     if ! read -r ms pid < <(XDG_CONFIG_HOME="$HOME/config" XDG_RUNTIME_DIR="$HOME/run" "$MAPWAIT" Quantara "$exe" 2>"$HOME/log"); then
       echo "run $i: no window appeared" >&2; cat "$HOME/log" >&2; exit 1
     fi
     sleep 0.5 # let the first paint settle before reading the peak
     hwm=$(awk "/^VmHWM:/ {print \$2}" "/proc/$pid/status")
+    awk "\$6 ~ /^\\// { print \$6 }" "/proc/$pid/maps" | sort -u >"$HOME/$prog.files"
     kill "$pid"
     while kill -0 "$pid" 2>/dev/null; do sleep 0.01; done
     printf "%s run %d: %s ms to a mapped window, peak RSS %.1f MB\n" "$prog" "$i" "$ms" \

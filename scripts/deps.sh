@@ -7,7 +7,8 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool fonts-dejavu-core
+  libfontconfig-dev libxcb1-dev
+  xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file groff-base
 )
 missing=()

@@ -105,7 +105,7 @@ void TCategoryList::hideEvent(QHideEvent* e) {
     if (auto* button = qobject_cast<QToolButton*>(parentWidget())) button->setDown(false);
 }
 
-TCategoryButton::TCategoryButton(QWidget* parent) : QToolButton(parent), m_list(new TCategoryList(this)) {
+TCategoryButton::TCategoryButton(QWidget* parent) : QToolButton(parent) {
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setAutoRaise(true);
     // Like the picture buttons beside it, it never takes the keyboard from the input field.
@@ -113,6 +113,14 @@ TCategoryButton::TCategoryButton(QWidget* parent) : QToolButton(parent), m_list(
     // A click on the button while the list is open only closes the list.
     setAttribute(Qt::WA_NoMouseReplay);
     connect(this, &QToolButton::pressed, this, &TCategoryButton::ShowList);
+}
+
+TCategoryList* TCategoryButton::List() {
+    if (!m_list) {
+        m_list = new TCategoryList(this);
+        connect(m_list, &TCategoryList::chosen, this, &TCategoryButton::chosen);
+    }
+    return m_list;
 }
 
 void TCategoryButton::SetMinWidth(int w) {
@@ -156,23 +164,24 @@ QSize TCategoryButton::sizeHint() const {
 QSize TCategoryButton::minimumSizeHint() const { return sizeHint(); }
 
 void TCategoryButton::ShowList() {
+    TCategoryList* list = List();
     emit aboutToShow();
-    m_list->ensurePolished();
-    const int frame = 2 * m_list->frameWidth();
-    const int rows = m_list->count();
-    const int rowHeight = rows > 0 ? m_list->sizeHintForRow(0) : 0;
+    list->ensurePolished();
+    const int frame = 2 * list->frameWidth();
+    const int rows = list->count();
+    const int rowHeight = rows > 0 ? list->sizeHintForRow(0) : 0;
     // Room for a scroll bar always, so that no name is cut when the list has to scroll.
-    const int width = m_list->sizeHintForColumn(0) + frame +
-                      m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    const int width = list->sizeHintForColumn(0) + frame +
+                      list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     const QRect button(mapToGlobal(QPoint(0, 0)), size());
     const QScreen* s = screen();
     const QRect available = s ? s->availableGeometry() : button;
     const TRect r = PlaceDropDown(ToTRect(button), ToTRect(available), width, rows * rowHeight + frame);
-    m_list->setGeometry(r.left, r.top, r.width, r.height);
+    list->setGeometry(r.left, r.top, r.width, r.height);
     setDown(true);
-    m_list->show();
-    m_list->setFocus(Qt::PopupFocusReason);
-    if (QListWidgetItem* current = m_list->currentItem()) m_list->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+    list->show();
+    list->setFocus(Qt::PopupFocusReason);
+    if (QListWidgetItem* current = list->currentItem()) list->scrollToItem(current, QAbstractItemView::PositionAtCenter);
 }
 
 // Drawn as a flat drop-down: the caption from the left, the arrow centred on the right. The

@@ -48,7 +48,8 @@ public:
     QString Caption() const { return m_caption; }
     // The caption as drawn: cut with "…" when the button is too narrow for it.
     QString ShownCaption() const;
-    TCategoryList* List() const { return m_list; }
+    // The drop-down list, made when first needed.
+    TCategoryList* List();
 
     // Drops the list down; aboutToShow is emitted first, for the entries to be filled.
     void ShowList();
@@ -58,6 +59,8 @@ public:
 
 signals:
     void aboutToShow();
+    // The user chose an entry of the list.
+    void chosen(const QString& name);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -67,7 +70,7 @@ private:
     int Margin() const;
     QRect CaptionRect() const;
 
-    TCategoryList* m_list;
+    TCategoryList* m_list = nullptr;
     QString m_caption;
     int m_minWidth = 150;
     int m_minHeight = 22;

@@ -1,6 +1,8 @@
 #include "frm_main.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QCollator>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -167,7 +169,7 @@ void Tfrm_Main::CreateComposition() {
     toolbar_Main->addWidget(mnu_Categories);
     BuildMainToolbar(toolbar_Main, m_actions);
     connect(mnu_Categories, &TCategoryButton::aboutToShow, this, &Tfrm_Main::mnu_CategoriesPopup);
-    connect(mnu_Categories->List(), &TCategoryList::chosen, this,
+    connect(mnu_Categories, &TCategoryButton::chosen, this,
             [this](const QString& name) { ChangeGroupsByName(name.toStdString()); });
 
     cat_Select = new TCategoryTabs(this);
@@ -179,7 +181,13 @@ void Tfrm_Main::CreateComposition() {
     cat_Select->SetPage(pan);
     setCentralWidget(cat_Select);
     connect(cat_Select, &TCategoryTabs::tabSelected, this, &Tfrm_Main::cat_SelectChange);
-    bar_Words = new TWordsBar(this);
+    // The words bar starts hidden: it is made when first opened.
+    connect(m_actions.act_Action_ConvertWords, &QAction::triggered, this, [this] { WordsBar()->Open(); });
+}
+
+TWordsBar* Tfrm_Main::WordsBar() {
+    if (!bar_Words) bar_Words = new TWordsBar(this);
+    return bar_Words;
 }
 
 void Tfrm_Main::FormCreate() {
@@ -292,10 +300,23 @@ void Tfrm_Main::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
+namespace {
+// The default faces of the panel and the tabs. Missing faces are substituted by fontconfig;
+// the names stay as asked for.
+QFont DefaultPanelFace() { return QFont(QStringLiteral("Verdana"), 9); }
+QFont DefaultTabFace() { return QFont(QStringLiteral("Tahoma"), 8); }
+} // namespace
+
+void PrepareFonts() {
+    // Reading the font database is the largest single cost of a start. It and the substitutes
+    // found for a face are kept for every thread, under a lock of their own.
+    QFontDatabase::families();
+    for (const QFont& font : {QGuiApplication::font(), DefaultPanelFace(), DefaultTabFace()}) QFontMetrics(font).height();
+}
+
 void Tfrm_Main::CreateDefaultFonts() {
-    // Missing faces are substituted by fontconfig; the names stay as asked for.
-    m_defaultFont1 = QFont(QStringLiteral("Verdana"), 9);
-    m_defaultFont2 = QFont(QStringLiteral("Tahoma"), 8);
+    m_defaultFont1 = DefaultPanelFace();
+    m_defaultFont2 = DefaultTabFace();
     pan->setFont(m_defaultFont1);
     cat_Select->setFont(m_defaultFont2);
 }

@@ -27,6 +27,10 @@ class TCategoryTabs;
 class TConversionPanel;
 class TWordsBar;
 
+// Reads the font database and finds the window's default faces: safe on any thread, and done
+// on a second one at start-up while the window is built.
+void PrepareFonts();
+
 class Tfrm_Main : public QMainWindow, public TMainView, public TSettingsWindow {
     Q_OBJECT
 public:
@@ -65,7 +69,8 @@ public:
     TCategoryTabs* CategoryTabs() const { return cat_Select; }
     TCategoryButton* CategoryButton() const { return mnu_Categories; }
     QToolBar* Toolbar() const { return toolbar_Main; }
-    TWordsBar* WordsBar() const { return bar_Words; }
+    // The bar of the conversion in words, made the first time it is asked for (it starts hidden).
+    TWordsBar* WordsBar();
     QFont DefaultFont1() const { return m_defaultFont1; }
     QFont DefaultFont2() const { return m_defaultFont2; }
 

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFontDatabase>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -8,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "fontconfigstart.h"
 #include "frm_main.h"
 #include "productinfo.h"
 #include "quitsignals.h"
@@ -68,6 +68,10 @@ std::optional<int> PrintedOption(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status = PrintedOption(argc, argv)) return *status;
+    // Fonts are read on a second core in two steps: fontconfig's set-up, while the application
+    // object connects to the display, then Qt's font database and the window's faces, while
+    // the window is built; the window waits for them only when it first lays out text.
+    std::jthread fontconfig(StartFontconfig);
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantara"));
     // No display name: Qt would append it to every window title ("Locate Unit — Quantara"),
@@ -94,10 +98,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // Reading the font database from fontconfig is the largest single cost of a start; it takes
-    // a lock of its own, so a second core reads it while the window is built, which waits
-    // for it only when it first lays out text.
-    std::jthread fontDatabase([] { QFontDatabase::families(); });
+    std::jthread fonts([&fontconfig] {
+        fontconfig.join();
+        PrepareFonts();
+    });
 
     try {
         Tfrm_Main window(Tfrm_Main::TOptions{.startHidden = quick});

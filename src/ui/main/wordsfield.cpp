@@ -87,7 +87,6 @@ TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QStringLiteral("Convert Words
         }
     });
     connect(cmd_WordsClose, &QToolButton::clicked, this, &TWordsBar::Close);
-    connect(window->Actions().act_Action_ConvertWords, &QAction::triggered, this, &TWordsBar::Open);
 
     window->addToolBarBreak(Qt::TopToolBarArea);
     window->addToolBar(Qt::TopToolBarArea, this);
