@@ -10,9 +10,13 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include <thread>
+
 #include "categorybutton.h"
+#include "catalogue.h"
 #include "categorytabs.h"
 #include "quitsignals.h"
+#include "textwidths.h"
 #include "view.h"
 #include "windowfixture.h"
 
@@ -36,6 +40,7 @@ private slots:
     void dumpKeys();
     void multilineTabsWrap();
     void tabsMeasureAsQtsOwnBar();
+    void namesMeasuredAheadMatch();
     void tabOrder_data();
     void tabOrder();
     void windowBoundsAreTheFrame();
@@ -431,6 +436,27 @@ void TestMainWindow::tabsMeasureAsQtsOwnBar() {
         plain.setCurrentIndex(bar->currentIndex());
         QCOMPARE(plain.count(), w.TabCount());
         for (int i = 0; i < bar->count(); ++i) QCOMPARE(bar->tabRect(i).size(), plain.tabRect(i).size());
+    }
+}
+
+// At start-up a second thread measures the category names in the faces the window starts
+// with; the window takes those widths, which must be what it would measure itself.
+void TestMainWindow::namesMeasuredAheadMatch() {
+    const TStartFonts start = StartFonts();
+    std::thread([&start] { PrepareFonts(start); }).join();
+    TWindowFixture f;
+    Tfrm_Main& w = f.W();
+    QTabBar* bar = w.CategoryTabs()->findChild<QTabBar*>();
+    const QWidget* widgets[] = {bar, w.CategoryButton()};
+    for (const std::string_view name : BuiltinCategoryNames()) {
+        const QString caption = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        for (const QWidget* widget : widgets) {
+            const std::optional<TTextWidth> ahead = MeasuredAhead(widget->font(), widget->logicalDpiY(), caption);
+            QVERIFY2(ahead, qPrintable(caption));
+            const QFontMetricsF fm(widget->font());
+            QCOMPARE(ahead->advance, fm.horizontalAdvance(caption));
+            QCOMPARE(ahead->lastBearing, fm.rightBearing(caption.back()));
+        }
     }
 }
 

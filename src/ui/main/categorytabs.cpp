@@ -12,7 +12,10 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
+
+#include "textwidths.h"
 
 // A tab bar that measures each caption once. A tab bar lays out all its tabs again for every
 // tab added, measuring every caption each time, which made adding the categories cost more
@@ -72,10 +75,13 @@ private:
                        : index == count() - 1 ? QStyleOptionTab::End
                                               : QStyleOptionTab::Middle;
         const QString caption = tabText(index).replace(QStringLiteral("&&"), QStringLiteral("&"));
-        const QFontMetricsF fm(font());
+        std::optional<TTextWidth> w = MeasuredAhead(font(), logicalDpiY(), caption);
+        if (!w) {
+            const QFontMetricsF fm(font());
+            w = TTextWidth{fm.horizontalAdvance(caption), caption.isEmpty() ? 0 : fm.rightBearing(caption.back())};
+        }
         // A last letter that reaches past its advance widens the line by that much.
-        const qreal overhang = caption.isEmpty() ? 0 : std::max<qreal>(0, -fm.rightBearing(caption.back()));
-        const int text = qCeil(fm.horizontalAdvance(caption) + overhang);
+        const int text = qCeil(w->advance + std::max<qreal>(0, -w->lastBearing));
         const int hframe = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, this);
         const int vframe = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &opt, this);
         const QSize contents(text + hframe, fontMetrics().height() + vframe);

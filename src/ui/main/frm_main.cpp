@@ -24,6 +24,7 @@
 #include "conversionpanel.h"
 #include "numbers.h"
 #include "svgicon.h"
+#include "textwidths.h"
 #include "wordsfield.h"
 
 #include "configio.h"
@@ -307,11 +308,24 @@ QFont DefaultPanelFace() { return QFont(QStringLiteral("Verdana"), 9); }
 QFont DefaultTabFace() { return QFont(QStringLiteral("Tahoma"), 8); }
 } // namespace
 
-void PrepareFonts() {
+TStartFonts StartFonts() {
+    TStartFonts f;
+    f.button = QApplication::font("QToolButton");
+    f.tabs = DefaultTabFace().resolve(QApplication::font("QTabBar"));
+    f.panel = DefaultPanelFace().resolve(QApplication::font());
+    f.dpi = QGuiApplication::primaryScreen() ? qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()) : 96;
+    return f;
+}
+
+void PrepareFonts(const TStartFonts& fonts) {
     // Reading the font database is the largest single cost of a start. It and the substitutes
     // found for a face are kept for every thread, under a lock of their own.
     QFontDatabase::families();
-    for (const QFont& font : {QGuiApplication::font(), DefaultPanelFace(), DefaultTabFace()}) QFontMetrics(font).height();
+    QStringList names;
+    for (const std::string_view name : BuiltinCategoryNames()) names.append(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    MeasureAhead(fonts.button, fonts.dpi, names);
+    MeasureAhead(fonts.tabs, fonts.dpi, names);
+    QFontMetrics(fonts.panel).height();
 }
 
 void Tfrm_Main::CreateDefaultFonts() {
@@ -365,7 +379,11 @@ void Tfrm_Main::FixCatSelectWidth() {
     if (Categories)
         for (const std::string& name : Categories->allcats) {
             auto known = m_catWidths.find(name);
-            if (known == m_catWidths.end()) known = m_catWidths.emplace(name, fm.horizontalAdvance(Q(name))).first;
+            if (known == m_catWidths.end()) {
+                const QString caption = Q(name);
+                const std::optional<TTextWidth> ahead = MeasuredAhead(mnu_Categories->font(), mnu_Categories->logicalDpiY(), caption);
+                known = m_catWidths.emplace(name, ahead ? qRound(ahead->advance) : fm.horizontalAdvance(caption)).first;
+            }
             widest = std::max(widest, known->second);
         }
     mnu_Categories->SetMinWidth(mnu_Categories->WidthForCaption(widest));

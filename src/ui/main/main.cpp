@@ -98,9 +98,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::jthread fonts([&fontconfig] {
+    std::jthread fonts([&fontconfig, start = StartFonts()] {
         fontconfig.join();
-        PrepareFonts();
+        PrepareFonts(start);
     });
 
     try {
