@@ -40,6 +40,7 @@ private slots:
     void dumpKeys();
     void multilineTabsWrap();
     void tabsMeasureAsQtsOwnBar();
+    void tabsPaintAsQtsOwnBar();
     void namesMeasuredAheadMatch();
     void tabOrder_data();
     void tabOrder();
@@ -436,6 +437,32 @@ void TestMainWindow::tabsMeasureAsQtsOwnBar() {
         plain.setCurrentIndex(bar->currentIndex());
         QCOMPARE(plain.count(), w.TabCount());
         for (int i = 0; i < bar->count(); ++i) QCOMPARE(bar->tabRect(i).size(), plain.tabRect(i).size());
+    }
+}
+
+// The bar paints only the tabs in sight in full; what it shows is what Qt's own bar shows,
+// scrolled to the same tab.
+void TestMainWindow::tabsPaintAsQtsOwnBar() {
+    TWindowFixture f;
+    Tfrm_Main& w = f.W();
+    QTabBar* bar = w.CategoryTabs()->findChild<QTabBar*>();
+    QVERIFY(bar);
+    QTabBar plain(&w);
+    plain.setFont(bar->font());
+    plain.setShape(bar->shape());
+    plain.setExpanding(bar->expanding());
+    plain.setUsesScrollButtons(bar->usesScrollButtons());
+    plain.setElideMode(bar->elideMode());
+    plain.setDrawBase(bar->drawBase());
+    for (int i = 0; i < bar->count(); ++i) plain.addTab(bar->tabText(i));
+    plain.setGeometry(QRect(QPoint(0, 0), bar->size()));
+    plain.show();
+    for (const int tab : {0, w.TabCount() / 2, w.TabCount() - 1}) {
+        w.ChangeGroupsByName(w.CategoryTabs()->TabText(tab).toStdString());
+        plain.setCurrentIndex(tab);
+        QVERIFY(bar->tabRect(0).right() < 0 || tab == 0);
+        QCOMPARE(bar->tabRect(tab), plain.tabRect(tab));
+        QCOMPARE(bar->grab().toImage(), plain.grab().toImage());
     }
 }
 

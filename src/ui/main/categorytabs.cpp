@@ -45,6 +45,32 @@ protected:
         return *known;
     }
 
+    // At every paint the bar fills the option of each of its tabs, measuring the caption
+    // to elide it, and then passes over those scrolled out of sight. Those get their option
+    // without the caption, which nothing draws.
+    void initStyleOption(QStyleOptionTab* option, int index) const override {
+        const QRect r = isMovable() || !isVisible() ? QRect() : tabRect(index);
+        if (!r.isValid() || (r.right() >= 0 && r.left() <= width())) {
+            QTabBar::initStyleOption(option, index);
+            return;
+        }
+        option->initFrom(this);
+        option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        if (index == currentIndex()) option->state |= QStyle::State_Selected;
+        if (isActiveWindow()) option->state |= QStyle::State_Active;
+        if (!isTabEnabled(index)) option->state &= ~QStyle::State_Enabled;
+        option->rect = r;
+        option->row = 0;
+        option->shape = shape();
+        option->iconSize = iconSize();
+        option->documentMode = documentMode();
+        option->tabIndex = index;
+        option->position = count() == 1 ? QStyleOptionTab::OnlyOneTab
+                           : index == 0 ? QStyleOptionTab::Beginning
+                           : index == count() - 1 ? QStyleOptionTab::End
+                                                  : QStyleOptionTab::Middle;
+    }
+
     // Sizes hold for one font, style and screen resolution.
     bool event(QEvent* e) override {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||

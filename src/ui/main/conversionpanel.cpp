@@ -9,33 +9,25 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 
 #include <algorithm>
 
 #include "config.h"
 #include "layout.h"
+#include "unititemdelegate.h"
 
 namespace {
 
-// Rows as high as the style makes the items of an ordinary list with small icons, so the
-// text keeps some room above and below inside the highlight.
-class TUnitItemDelegate : public QStyledItemDelegate {
+// A row of a unit list. A value cut to its column has its whole text as the cell's tooltip,
+// read from the cell itself, so that filling the values sets each cell once.
+class TUnitRow : public QTreeWidgetItem {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using QTreeWidgetItem::QTreeWidgetItem;
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        QStyleOptionViewItem opt(option);
-        initStyleOption(&opt, index);
-        const QWidget* widget = opt.widget;
-        const QStyle* style = widget ? widget->style() : QApplication::style();
-        const int icon = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, widget);
-        opt.features |= QStyleOptionViewItem::HasDecoration;
-        opt.decorationSize = QSize(icon, icon);
-        size.setHeight(std::max(size.height(), style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget).height()));
-        return size;
+    QVariant data(int column, int role) const override {
+        if (role == Qt::ToolTipRole && column == 1) return QTreeWidgetItem::data(column, Qt::DisplayRole);
+        return QTreeWidgetItem::data(column, role);
     }
 };
 
@@ -201,7 +193,7 @@ void TConversionPanel::SetUnits(const std::vector<TListRow>& in, const std::vect
         QList<QTreeWidgetItem*> items;
         items.reserve(static_cast<qsizetype>(rows.size()));
         for (const TListRow& row : rows) {
-            auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(row.name)});
+            auto* item = new TUnitRow(QStringList{QString::fromStdString(row.name)});
             item->setData(0, UnitRole, row.unit);
             if (row.favorite) {
                 item->setIcon(0, m_favoriteIcon);

@@ -143,11 +143,8 @@ void Tfrm_Main::SetUnitLists(const std::vector<TListRow>& in, const std::vector<
 void Tfrm_Main::SetCategoryKind(bool fractions, bool pressure) { pan->SetKind(fractions, pressure); }
 
 void Tfrm_Main::SetValueCell(int i, const std::string& text) {
-    if (QTreeWidgetItem* item = pan->list_Out->topLevelItem(i)) {
-        item->setText(1, Q(text));
-        // Long values and messages are cut to the column; the tooltip has them whole.
-        item->setToolTip(1, Q(text));
-    }
+    // Long values and messages are cut to the column; the tooltip has them whole.
+    if (QTreeWidgetItem* item = pan->list_Out->topLevelItem(i)) item->setText(1, Q(text));
 }
 
 void Tfrm_Main::act_Action_InvertExecute() {
