@@ -65,9 +65,17 @@ void Tfrm_Main::MainChange() {
     c.recent.txt1 = InputText();
     c.recent.lst1 = SelectedUnitName(true);
     c.recent.lst2 = SelectedUnitName(false);
-    if (OutputIndex() >= 0 && (InputIndex() >= 0 || Categories->activecat == FractionsCat))
-        Categories->DoConversion();
-    else
+    if (OutputIndex() >= 0 && (InputIndex() >= 0 || Categories->activecat == FractionsCat)) {
+        // The values reach the list with its model quiet and are announced as one change: a
+        // signal for each cell cost more than the conversions.
+        QAbstractItemModel* model = pan->list_Out->model();
+        {
+            const QSignalBlocker quiet(model);
+            Categories->DoConversion();
+        }
+        if (const int rows = model->rowCount(); rows > 0 && Config && Config->AllResults)
+            emit model->dataChanged(model->index(0, 1), model->index(rows - 1, 1), {Qt::DisplayRole});
+    } else
         pan->txt_Out->clear();
 }
 
