@@ -5,10 +5,14 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QStyleFactory>
 #include <QTest>
+
+#include <memory>
 
 #include <cmath>
 
+#include "deferredicons.h"
 #include "iconcolours.h"
 #include "rastericons.h"
 #include "svgicon.h"
@@ -89,6 +93,31 @@ private slots:
             const QPixmap shown = LoadSvgIcon(QLatin1String(icon.name), icon.dark).pixmap(QSize(icon.size, icon.size));
             QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
         }
+    }
+
+    // The overflow buttons' pictures, fetched when first drawn, are the style's own; so is every
+    // other picture.
+    void overflowPicturesAreTheStyles_data() {
+        QTest::addColumn<int>("which");
+        QTest::newRow("horizontal") << int(QStyle::SP_ToolBarHorizontalExtensionButton);
+        QTest::newRow("vertical") << int(QStyle::SP_ToolBarVerticalExtensionButton);
+        QTest::newRow("other") << int(QStyle::SP_DialogOkButton);
+    }
+    void overflowPicturesAreTheStyles() {
+        QFETCH(int, which);
+        const auto sp = static_cast<QStyle::StandardPixmap>(which);
+        TDeferredIconStyle style(QStringLiteral("fusion"));
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("fusion")));
+        const QIcon late = style.standardIcon(sp);
+        const QIcon own = plain->standardIcon(sp);
+        QVERIFY(!late.isNull());
+        for (const int size : {16, 24, 32}) {
+            QCOMPARE(late.actualSize(QSize(size, size)), own.actualSize(QSize(size, size)));
+            QCOMPARE(late.pixmap(size).toImage(), own.pixmap(size).toImage());
+        }
+        // Copies share the one fetched picture.
+        const QIcon copy = late;
+        QCOMPARE(copy.pixmap(16).toImage(), own.pixmap(16).toImage());
     }
 };
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "deferredicons.h"
 #include "fontconfigstart.h"
 #include "frm_main.h"
 #include "productinfo.h"
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
     std::jthread fontconfig(StartFontconfig);
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantara"));
+    // The platform's style, with the overflow buttons' pictures fetched when first shown.
+    QApplication::setStyle(new TDeferredIconStyle(QApplication::style()->name()));
     // No display name: Qt would append it to every window title ("Locate Unit — Quantara"),
     // and the dialogs' captions are meant to read exactly as they are.
     QGuiApplication::setDesktopFileName(GetApplicationId());
