@@ -41,6 +41,7 @@ private slots:
     void multilineTabsWrap();
     void tabsMeasureAsQtsOwnBar();
     void tabsPaintAsQtsOwnBar();
+    void catalogueBuiltAheadShowsTheSame();
     void namesMeasuredAheadMatch();
     void tabOrder_data();
     void tabOrder();
@@ -464,6 +465,32 @@ void TestMainWindow::tabsPaintAsQtsOwnBar() {
         QCOMPARE(bar->tabRect(tab), plain.tabRect(tab));
         QCOMPARE(bar->grab().toImage(), plain.grab().toImage());
     }
+}
+
+// The program builds the catalogue on another thread before the window exists; the window
+// shows it as it shows the one it builds itself.
+void TestMainWindow::catalogueBuiltAheadShowsTheSame() {
+    QStringList own, ahead;
+    QString ownCaption, aheadCaption;
+    {
+        TWindowFixture f;
+        own = f.W().CategoryTabs()->TabTexts();
+        ownCaption = f.W().CategoryButton()->Caption();
+        QCOMPARE(own.size(), 43);
+    }
+    QVERIFY(!Categories);
+    std::thread([] { BuildCatalogue(); }).join();
+    QVERIFY(Categories);
+    {
+        TWindowFixture f;
+        ahead = f.W().CategoryTabs()->TabTexts();
+        aheadCaption = f.W().CategoryButton()->Caption();
+        QCOMPARE(Categories->count, 43);
+        f.Type("1");
+        QVERIFY(!f.Out().isEmpty());
+    }
+    QCOMPARE(ahead, own);
+    QCOMPARE(aheadCaption, ownCaption);
 }
 
 // At start-up a second thread measures the category names in the faces the window starts

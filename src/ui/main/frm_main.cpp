@@ -202,7 +202,16 @@ void Tfrm_Main::FormCreate() {
     NumberSeparators.thousands = locale.groupSeparator().toStdString();
 
     MainView = this;
-    BuildCatalogue();
+    if (Categories) {
+        // Built ahead, before there was a window to show it: its tabs are added at once.
+        QStringList names;
+        names.reserve(static_cast<qsizetype>(Categories->allcats.size()));
+        for (const std::string& name : Categories->allcats) names.append(Q(name));
+        cat_Select->SetTabTexts(names);
+        FixCatSelectWidth();
+    } else {
+        BuildCatalogue();
+    }
     Config->Init();
     LoadStoredSettings();
     m_started = true;

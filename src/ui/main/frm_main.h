@@ -55,8 +55,9 @@ public:
     Tfrm_Main() : Tfrm_Main(TOptions{}) {}
     ~Tfrm_Main() override;
 
-    // Start-up: creates Config, the fonts and the catalogue, loads the settings and shows the
-    // window with the last category on display.
+    // Start-up: creates Config, the fonts and the catalogue (or shows the one Categories
+    // already holds, built ahead on another thread), loads the settings and shows the window
+    // with the last category on display.
     void FormCreate();
     // Shutdown: saves the settings and releases Config and Categories. Runs once, whichever
     // way the program ends; later calls do nothing.

@@ -3,10 +3,13 @@
 
 #include <cstdio>
 #include <exception>
+#include <latch>
 #include <optional>
 #include <string_view>
 #include <thread>
 
+#include "catalog.h"
+#include "catalogue.h"
 #include "deferredicons.h"
 #include "fontconfigstart.h"
 #include "frm_main.h"
@@ -72,7 +75,20 @@ int main(int argc, char** argv) {
     // Fonts are read on a second core in two steps: fontconfig's set-up, while the application
     // object connects to the display, then Qt's font database and the window's faces, while
     // the window is built; the window waits for them only when it first lays out text.
-    std::jthread fontconfig(StartFontconfig);
+    // The catalogue is built on that core too, once fontconfig is set up: no window exists
+    // yet to show it, and the window takes it as it is.
+    std::latch catalogue(1);
+    std::jthread fontconfig([&catalogue] {
+        StartFontconfig();
+        try {
+            BuildCatalogue();
+        } catch (...) {
+            // The window builds it again, where the error can be shown.
+            delete Categories;
+            Categories = nullptr;
+        }
+        catalogue.count_down();
+    });
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantara"));
     // The platform's style, with the overflow buttons' pictures fetched when first shown.
@@ -115,6 +131,7 @@ int main(int argc, char** argv) {
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                          [&window](QSessionManager&) { window.SaveSettingsNow(); });
         TQuitSignals quitSignals;
+        catalogue.wait();
         window.FormCreate();
         if (quick) window.ShowQuickConvert();
         TWindowGoneFilter windowGone(&window, [&app] {
