@@ -18,6 +18,7 @@
 
 #include "conversionpanel.h"
 #include "frm_main.h"
+#include "programstyle.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantara"));
+    // The style the program runs with.
+    InstallProgramStyle();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 
     Tfrm_Main window(Tfrm_Main::TOptions{false});

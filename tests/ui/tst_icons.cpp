@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QLineEdit>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -12,7 +13,7 @@
 
 #include <cmath>
 
-#include "deferredicons.h"
+#include "programstyle.h"
 #include "iconcolours.h"
 #include "rastericons.h"
 #include "svgicon.h"
@@ -106,7 +107,7 @@ private slots:
     void overflowPicturesAreTheStyles() {
         QFETCH(int, which);
         const auto sp = static_cast<QStyle::StandardPixmap>(which);
-        TDeferredIconStyle style(QStringLiteral("fusion"));
+        TProgramStyle style(QStringLiteral("fusion"));
         const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("fusion")));
         const QIcon late = style.standardIcon(sp);
         const QIcon own = plain->standardIcon(sp);
@@ -118,6 +119,53 @@ private slots:
         // Copies share the one fetched picture.
         const QIcon copy = late;
         QCOMPARE(copy.pixmap(16).toImage(), own.pixmap(16).toImage());
+    }
+
+    // A text field looks the same whether its frame is drawn or copied from the one drawn
+    // before, in every state.
+    void fieldsCopiedAsDrawn_data() {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<bool>("focused");
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("plain") << true << false << false << 1.0;
+        QTest::newRow("focused") << true << false << true << 1.0;
+        QTest::newRow("read-only") << true << true << false << 1.0;
+        QTest::newRow("disabled") << false << false << false << 1.0;
+        QTest::newRow("200 %") << true << false << true << 2.0;
+    }
+    void fieldsCopiedAsDrawn() {
+        QFETCH(bool, enabled);
+        QFETCH(bool, readOnly);
+        QFETCH(bool, focused);
+        QFETCH(qreal, scale);
+        TProgramStyle copying(QStringLiteral("fusion"));
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("fusion")));
+        QWidget window;
+        QLineEdit field(QStringLiteral("1609.344"), &window);
+        field.setGeometry(10, 10, 180, 24);
+        field.setEnabled(enabled);
+        field.setReadOnly(readOnly);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (focused) {
+            window.activateWindow();
+            field.setFocus();
+        }
+        auto grab = [&](QStyle* style) {
+            field.setStyle(style);
+            QImage image(field.size() * scale, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            image.fill(Qt::white);
+            field.render(&image);
+            return image;
+        };
+        const QImage drawn = grab(plain.get());
+        const QImage first = grab(&copying);
+        const QImage again = grab(&copying);
+        field.setStyle(nullptr);
+        QCOMPARE(first, drawn);
+        QCOMPARE(again, drawn);
     }
 };
 

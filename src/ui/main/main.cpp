@@ -10,7 +10,7 @@
 
 #include "catalog.h"
 #include "catalogue.h"
-#include "deferredicons.h"
+#include "programstyle.h"
 #include "fontconfigstart.h"
 #include "frm_main.h"
 #include "productinfo.h"
@@ -91,8 +91,7 @@ int main(int argc, char** argv) {
     });
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantara"));
-    // The platform's style, with the overflow buttons' pictures fetched when first shown.
-    QApplication::setStyle(new TDeferredIconStyle(QApplication::style()->name()));
+    InstallProgramStyle();
     // No display name: Qt would append it to every window title ("Locate Unit — Quantara"),
     // and the dialogs' captions are meant to read exactly as they are.
     QGuiApplication::setDesktopFileName(GetApplicationId());

@@ -1,0 +1,25 @@
+#pragma once
+// The program's style: the one the platform chose, with two savings that change nothing on
+// screen.
+//  - The pictures of the toolbar's and the menu bar's overflow buttons are fetched when first
+//    drawn. Fetching them opens image files through the image plug-ins, which cost more than
+//    building the rest of the window, for buttons that show only when the window is too
+//    narrow for its bars.
+//  - The frame and background of a text field are drawn once per size, state and palette
+//    and then copied: the fields repaint at every keystroke, and their rounded, smoothed
+//    frame cost more to draw than the text in them.
+#include <QProxyStyle>
+
+class TProgramStyle : public QProxyStyle {
+public:
+    // key: the name of the style to wrap (QStyleFactory).
+    explicit TProgramStyle(const QString& key);
+
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+};
+
+// Makes TProgramStyle, around the style the platform chose, the application's style.
+void InstallProgramStyle();
