@@ -38,13 +38,13 @@ int main(int argc, char** argv) {
     }
     std::vector<TImage> images;
     for (int a = 3; a < argc; ++a) {
-        const QStringList spec = QString::fromLocal8Bit(argv[a]).split(QLatin1Char(':'));
-        const bool lightOnly = spec.size() == 3 && spec[2] == QLatin1String("light");
-        if (spec.size() < 2 || spec.size() > 3 || (spec.size() == 3 && !lightOnly)) {
+        const QStringList entry = QString::fromLocal8Bit(argv[a]).split(QLatin1Char(':'));
+        const bool lightOnly = entry.size() == 3 && entry[2] == QLatin1String("light");
+        if (entry.size() < 2 || entry.size() > 3 || (entry.size() == 3 && !lightOnly)) {
             std::fprintf(stderr, "iconraster: bad icon '%s'\n", argv[a]);
             return 2;
         }
-        QFile file(QString::fromLocal8Bit(argv[2]) + QLatin1Char('/') + spec[0] + QStringLiteral(".svg"));
+        QFile file(QString::fromLocal8Bit(argv[2]) + QLatin1Char('/') + entry[0] + QStringLiteral(".svg"));
         if (!file.open(QIODevice::ReadOnly)) {
             std::fprintf(stderr, "iconraster: cannot read '%s'\n", qPrintable(file.fileName()));
             return 1;
@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "iconraster: cannot render '%s'\n", qPrintable(file.fileName()));
                 return 1;
             }
-            const QStringList sizes = spec[1].split(QLatin1Char(','));
+            const QStringList sizes = entry[1].split(QLatin1Char(','));
             for (qsizetype i = 0; i < sizes.size(); ++i) {
                 bool ok = false;
                 const int size = sizes[i].toInt(&ok);
@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
                 // window icon): those lie together at the front, so that start-up reads one
                 // stretch of the table.
                 const int group = (dark ? 2 : 0) + (i == 0 || lightOnly ? 0 : 1);
-                images.push_back({spec[0], dark, size, std::move(image), group});
+                images.push_back({entry[0], dark, size, std::move(image), group});
             }
         }
     }
