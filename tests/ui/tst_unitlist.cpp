@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -18,6 +19,8 @@ private slots:
     void paintsAsTheStyle_data();
     void paintsAsTheStyle();
     void keepsOneLinePerCaptionAndWidth();
+    void refilledAsFilledAfresh_data();
+    void refilledAsFilledAfresh();
 };
 
 namespace {
@@ -106,6 +109,74 @@ void TestUnitList::keepsOneLinePerCaptionAndWidth() {
     list.header()->resizeSection(0, 60);
     list.grab();
     QVERIFY(kept->KeptLines() > lines);
+}
+
+namespace {
+
+std::vector<TListRow> Rows(const char* prefix, int count, int favoriteEvery) {
+    std::vector<TListRow> rows;
+    for (int i = 0; i < count; ++i)
+        rows.push_back({std::string(prefix) + std::to_string(i), 100 + i, favoriteEvery > 0 && i % favoriteEvery == 0});
+    return rows;
+}
+
+// What a list shows and holds, row by row.
+QStringList Described(const QTreeWidget* list) {
+    QStringList lines;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        QString line = item->text(0) + QLatin1Char('|') + item->data(0, TConversionPanel::UnitRole).toString() +
+                       QLatin1Char('|') + item->data(0, Qt::AccessibleDescriptionRole).toString() + QLatin1Char('|') +
+                       QString::number(item->data(0, Qt::DecorationRole).isValid()) + QLatin1Char('|') +
+                       QString::number(item->isSelected());
+        for (int c = 1; c < list->columnCount(); ++c)
+            line += QLatin1Char('|') + QString::number(item->data(c, Qt::DisplayRole).isValid());
+        lines << line;
+    }
+    lines << QStringLiteral("current %1").arg(list->indexOfTopLevelItem(list->currentItem()));
+    lines << QStringLiteral("scrolled %1").arg(list->verticalScrollBar()->value());
+    return lines;
+}
+
+} // namespace
+
+// A panel that held other units before shows the new ones exactly as a panel that never
+// held any: more rows, fewer, as many, favorites gained and lost, values cleared.
+void TestUnitList::refilledAsFilledAfresh_data() {
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("as many") << 145 << 145 << 7;
+    QTest::newRow("fewer") << 145 << 12 << 11;
+    QTest::newRow("more") << 12 << 145 << 140;
+    QTest::newRow("none") << 30 << 0 << -1;
+    QTest::newRow("from none") << 0 << 30 << 0;
+}
+
+void TestUnitList::refilledAsFilledAfresh() {
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QFETCH(int, selected);
+    QPixmap star(16, 16);
+    star.fill(Qt::darkYellow);
+    TConversionPanel refilled, fresh;
+    for (TConversionPanel* panel : {&refilled, &fresh}) {
+        panel->SetFavoriteIcon(QIcon(star));
+        panel->resize(600, 300);
+        panel->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&refilled));
+    refilled.SetUnits(Rows("old ", before, 2), Rows("old ", before, 3), before - 1, before / 2);
+    // A scrolled list, with values shown.
+    TConversionPanel::SelectRow(refilled.list_Out, before - 1);
+    for (int i = 0; i < refilled.list_Out->topLevelItemCount(); ++i) refilled.list_Out->topLevelItem(i)->setText(1, QStringLiteral("42"));
+    refilled.SetUnits(Rows("new ", after, 3), Rows("new ", after, 2), selected, selected);
+    fresh.SetUnits(Rows("new ", after, 3), Rows("new ", after, 2), selected, selected);
+    QCoreApplication::processEvents();
+    for (const auto list : {&TConversionPanel::list_In, &TConversionPanel::list_Out}) {
+        QCOMPARE(Described(refilled.*list), Described(fresh.*list));
+        QCOMPARE((refilled.*list)->grab().toImage(), (fresh.*list)->grab().toImage());
+    }
 }
 
 QTEST_MAIN(TestUnitList)

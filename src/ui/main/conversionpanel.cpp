@@ -202,6 +202,9 @@ void TConversionPanel::SetUnits(const std::vector<TListRow>& in, const std::vect
             items.append(item);
         }
         list->addTopLevelItems(items);
+        // A new set of units is read from the top: without this a list refilled with as many
+        // rows kept the old one's scroll position.
+        list->scrollToTop();
     }
     SelectRow(list_In, inSel);
     SelectRow(list_Out, outSel);
