@@ -417,6 +417,17 @@ void TestMainWindow::dumpKeys() {
     QCOMPARE(f.messages[0].icon, QMessageBox::Critical);
 }
 
+// A plain tab bar with the category bar's settings, font and captions.
+static void SetUpLike(QTabBar& plain, const QTabBar& bar) {
+    plain.setFont(bar.font());
+    plain.setShape(bar.shape());
+    plain.setExpanding(bar.expanding());
+    plain.setUsesScrollButtons(bar.usesScrollButtons());
+    plain.setElideMode(bar.elideMode());
+    plain.setDrawBase(bar.drawBase());
+    for (int i = 0; i < bar.count(); ++i) plain.addTab(bar.tabText(i));
+}
+
 // The category bar measures its tabs itself (once each, along one line); the sizes must stay
 // those a plain tab bar with the same settings works out, captions with "&" included.
 void TestMainWindow::tabsMeasureAsQtsOwnBar() {
@@ -428,13 +439,7 @@ void TestMainWindow::tabsMeasureAsQtsOwnBar() {
     for (const QFont& font : {bar->font(), QFont(QStringLiteral("DejaVu Serif"), 17, QFont::Bold)}) {
         bar->setFont(font);
         QTabBar plain;
-        plain.setFont(font);
-        plain.setShape(bar->shape());
-        plain.setExpanding(bar->expanding());
-        plain.setUsesScrollButtons(bar->usesScrollButtons());
-        plain.setElideMode(bar->elideMode());
-        plain.setDrawBase(bar->drawBase());
-        for (int i = 0; i < bar->count(); ++i) plain.addTab(bar->tabText(i));
+        SetUpLike(plain, *bar);
         plain.setCurrentIndex(bar->currentIndex());
         QCOMPARE(plain.count(), w.TabCount());
         for (int i = 0; i < bar->count(); ++i) QCOMPARE(bar->tabRect(i).size(), plain.tabRect(i).size());
@@ -449,13 +454,7 @@ void TestMainWindow::tabsPaintAsQtsOwnBar() {
     QTabBar* bar = w.CategoryTabs()->findChild<QTabBar*>();
     QVERIFY(bar);
     QTabBar plain(&w);
-    plain.setFont(bar->font());
-    plain.setShape(bar->shape());
-    plain.setExpanding(bar->expanding());
-    plain.setUsesScrollButtons(bar->usesScrollButtons());
-    plain.setElideMode(bar->elideMode());
-    plain.setDrawBase(bar->drawBase());
-    for (int i = 0; i < bar->count(); ++i) plain.addTab(bar->tabText(i));
+    SetUpLike(plain, *bar);
     plain.setGeometry(QRect(QPoint(0, 0), bar->size()));
     plain.show();
     for (const int tab : {0, w.TabCount() / 2, w.TabCount() - 1}) {

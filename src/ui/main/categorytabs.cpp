@@ -54,21 +54,10 @@ protected:
             QTabBar::initStyleOption(option, index);
             return;
         }
-        option->initFrom(this);
-        option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-        if (index == currentIndex()) option->state |= QStyle::State_Selected;
-        if (isActiveWindow()) option->state |= QStyle::State_Active;
+        FillPlainOption(option, index);
         if (!isTabEnabled(index)) option->state &= ~QStyle::State_Enabled;
         option->rect = r;
         option->row = 0;
-        option->shape = shape();
-        option->iconSize = iconSize();
-        option->documentMode = documentMode();
-        option->tabIndex = index;
-        option->position = count() == 1 ? QStyleOptionTab::OnlyOneTab
-                           : index == 0 ? QStyleOptionTab::Beginning
-                           : index == count() - 1 ? QStyleOptionTab::End
-                                                  : QStyleOptionTab::Middle;
     }
 
     // Sizes hold for one font, style and screen resolution.
@@ -80,6 +69,22 @@ protected:
     }
 
 private:
+    // The option of tab index as the bar fills it, without caption, place and icon.
+    void FillPlainOption(QStyleOptionTab* option, int index) const {
+        option->initFrom(this);
+        option->state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        if (index == currentIndex()) option->state |= QStyle::State_Selected;
+        if (isActiveWindow()) option->state |= QStyle::State_Active;
+        option->shape = shape();
+        option->iconSize = iconSize();
+        option->documentMode = documentMode();
+        option->tabIndex = index;
+        option->position = count() == 1 ? QStyleOptionTab::OnlyOneTab
+                           : index == 0 ? QStyleOptionTab::Beginning
+                           : index == count() - 1 ? QStyleOptionTab::End
+                                                  : QStyleOptionTab::Middle;
+    }
+
     // What QTabBar::tabSizeHint works out for a tab with a caption and nothing else, with the
     // caption measured along one line: the bar's own measure lays the caption out as a
     // paragraph, which costs twice as much.
@@ -87,19 +92,8 @@ private:
         // The option as the bar fills it for measuring; its public initStyleOption also elides
         // the caption, one more layout of it.
         QStyleOptionTab opt;
-        opt.initFrom(this);
-        opt.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-        if (index == currentIndex()) opt.state |= QStyle::State_Selected;
-        if (isActiveWindow()) opt.state |= QStyle::State_Active;
-        opt.shape = shape();
+        FillPlainOption(&opt, index);
         opt.text = tabText(index);
-        opt.iconSize = iconSize();
-        opt.documentMode = documentMode();
-        opt.tabIndex = index;
-        opt.position = count() == 1 ? QStyleOptionTab::OnlyOneTab
-                       : index == 0 ? QStyleOptionTab::Beginning
-                       : index == count() - 1 ? QStyleOptionTab::End
-                                              : QStyleOptionTab::Middle;
         const QString caption = tabText(index).replace(QStringLiteral("&&"), QStringLiteral("&"));
         std::optional<TTextWidth> w = MeasuredAhead(font(), logicalDpiY(), caption);
         if (!w) {

@@ -1,9 +1,9 @@
 #include "frm_main.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QCollator>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>

@@ -10,10 +10,10 @@
 
 #include "catalog.h"
 #include "catalogue.h"
-#include "programstyle.h"
 #include "fontconfigstart.h"
 #include "frm_main.h"
 #include "productinfo.h"
+#include "programstyle.h"
 #include "quitsignals.h"
 #include "singleinstance.h"
 
