@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 #include <QLineEdit>
 #include <QStyleFactory>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <memory>
@@ -166,6 +167,69 @@ private slots:
         field.setStyle(nullptr);
         QCOMPARE(first, drawn);
         QCOMPARE(again, drawn);
+    }
+
+    // Scroll bars: groove, slider and arrows each copied, over a painted background, compared
+    // with the style's own drawing; the slider's copy serves every place of one length.
+    void scrollBarsCopiedAsDrawn_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("active");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<qreal>("scale");
+        const int vertical = Qt::Vertical, horizontal = Qt::Horizontal;
+        QTest::newRow("top") << vertical << 300 << 0 << 1000 << 0 << true << 1.0;
+        QTest::newRow("middle") << vertical << 300 << 437 << 1000 << 0 << true << 1.0;
+        QTest::newRow("bottom") << vertical << 300 << 1000 << 1000 << 0 << true << 1.0;
+        QTest::newRow("long slider") << vertical << 511 << 3 << 20 << 0 << true << 1.0;
+        QTest::newRow("slider held") << vertical << 300 << 200 << 1000 << int(QStyle::SC_ScrollBarSlider) << true << 1.0;
+        QTest::newRow("arrow held") << vertical << 300 << 200 << 1000 << int(QStyle::SC_ScrollBarAddLine) << true << 1.0;
+        QTest::newRow("disabled") << vertical << 300 << 200 << 1000 << 0 << false << 1.0;
+        QTest::newRow("horizontal") << horizontal << 250 << 600 << 1000 << 0 << true << 1.0;
+        QTest::newRow("200 %") << vertical << 300 << 437 << 1000 << 0 << true << 2.0;
+    }
+    void scrollBarsCopiedAsDrawn() {
+        QFETCH(int, orientation);
+        QFETCH(int, length);
+        QFETCH(int, value);
+        QFETCH(int, maximum);
+        QFETCH(int, active);
+        QFETCH(bool, enabled);
+        QFETCH(qreal, scale);
+        TProgramStyle copying(QStringLiteral("fusion"));
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("fusion")));
+        QStyleOptionSlider bar;
+        bar.orientation = Qt::Orientation(orientation);
+        bar.minimum = 0;
+        bar.maximum = maximum;
+        bar.sliderPosition = bar.sliderValue = value;
+        bar.pageStep = 40;
+        bar.singleStep = 1;
+        bar.palette = QApplication::palette();
+        bar.state = orientation == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None;
+        if (enabled) bar.state |= QStyle::State_Enabled;
+        if (active) bar.state |= QStyle::State_Sunken;
+        bar.activeSubControls = QStyle::SubControls(active);
+        bar.subControls = QStyle::SC_All;
+        const QSize size = orientation == Qt::Vertical ? QSize(14, length) : QSize(length, 14);
+        bar.rect = QRect(QPoint(0, 0), size);
+        auto paint = [&](QStyle* style) {
+            QImage image((size + QSize(6, 10)) * scale, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(scale);
+            image.fill(QColor(40, 90, 160));
+            QPainter p(&image);
+            // As a widget paints: moved to its place, clipped to its rectangle, pictures smoothed.
+            p.translate(3, 5);
+            p.setClipRect(bar.rect);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            style->drawComplexControl(QStyle::CC_ScrollBar, &bar, &p);
+            return image;
+        };
+        const QImage drawn = paint(plain.get());
+        QCOMPARE(paint(&copying), drawn);
+        QCOMPARE(paint(&copying), drawn);
     }
 };
 

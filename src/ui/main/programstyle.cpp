@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -68,7 +69,8 @@ private:
 
 } // namespace
 
-TProgramStyle::TProgramStyle(const QString& key) : QProxyStyle(key) {}
+TProgramStyle::TProgramStyle(const QString& key)
+    : QProxyStyle(key), m_fusion(baseStyle()->name().compare(QStringLiteral("fusion"), Qt::CaseInsensitive) == 0) {}
 
 void InstallProgramStyle() { QApplication::setStyle(new TProgramStyle(QApplication::style()->name())); }
 
@@ -81,47 +83,113 @@ QIcon TProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* opti
     return QIcon(new TDeferredIconEngine(baseStyle(), which, direction));
 }
 
-void TProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                  const QWidget* widget) const {
-    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+bool TProgramStyle::DrawCopied(const QString& key, const QStyleOption* option, const QRect& where,
+                               QPainter* painter, const std::function<void(QPainter*)>& draw) const {
     const QPaintDevice* device = painter ? painter->device() : nullptr;
-    const QTransform& transform = painter ? painter->deviceTransform() : QTransform();
-    // Copied only where a copy lands on the very pixels the drawing would: whole-pixel
-    // moves and scales, full opacity, plain blending, and not the fields that styles draw to suit the
-    // box around them.
-    const bool copy = element == PE_PanelLineEdit && frame && device && !option->rect.isEmpty() &&
-                      device->devicePixelRatio() == qRound(device->devicePixelRatio()) &&
-                      transform.type() <= QTransform::TxTranslate && transform.dx() == qRound(transform.dx()) &&
-                      transform.dy() == qRound(transform.dy()) && painter->opacity() == 1.0 &&
-                      painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
-                      !(widget && widget->parentWidget() &&
-                        (qobject_cast<const QComboBox*>(widget->parentWidget()) ||
-                         qobject_cast<const QAbstractSpinBox*>(widget->parentWidget())));
-    if (!copy) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
+    if (!device || where.isEmpty()) return false;
+    // Whole-pixel moves and scales, full opacity and plain blending only.
+    const QTransform& transform = painter->deviceTransform();
     const qreal dpr = device->devicePixelRatio();
-    const QString key = QStringLiteral("quantara-field-%1x%2-%3-%4-%5-%6-%7-%8")
-                            .arg(option->rect.width())
-                            .arg(option->rect.height())
-                            .arg(uint(option->state))
-                            .arg(option->palette.cacheKey())
-                            .arg(dpr)
-                            .arg(frame->lineWidth)
-                            .arg(frame->midLineWidth)
-                            .arg(uint(frame->features) | (uint(option->direction) << 8) | (uint(frame->frameShape) << 12));
+    if (dpr != qRound(dpr) || transform.type() > QTransform::TxTranslate || transform.dx() != qRound(transform.dx()) ||
+        transform.dy() != qRound(transform.dy()) || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QString fullKey = key + QStringLiteral("-%1x%2-%3-%4-%5")
+                                      .arg(where.width())
+                                      .arg(where.height())
+                                      .arg(uint(option->state) | (uint(option->direction) << 30))
+                                      .arg(option->palette.cacheKey())
+                                      .arg(dpr);
     QPixmap drawn;
-    if (!QPixmapCache::find(key, &drawn)) {
-        drawn = QPixmap((QSizeF(option->rect.size()) * dpr).toSize());
+    if (!QPixmapCache::find(fullKey, &drawn)) {
+        drawn = QPixmap((QSizeF(where.size()) * dpr).toSize());
         drawn.setDevicePixelRatio(dpr);
         drawn.fill(Qt::transparent);
         QPainter p(&drawn);
-        QStyleOptionFrame at(*frame);
-        at.rect = QRect(QPoint(0, 0), option->rect.size());
-        QProxyStyle::drawPrimitive(element, &at, &p, widget);
+        draw(&p);
         p.end();
-        QPixmapCache::insert(key, drawn);
+        QPixmapCache::insert(fullKey, drawn);
     }
-    painter->drawPixmap(option->rect.topLeft(), drawn);
+    // A whole-pixel copy comes out the same smoothed or not; without the hint the raster
+    // engine copies rows straight instead of through its general, threaded path.
+    const bool smooth = painter->testRenderHint(QPainter::SmoothPixmapTransform);
+    if (smooth) painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawPixmap(where.topLeft(), drawn);
+    if (smooth) painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    return true;
+}
+
+void TProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                  const QWidget* widget) const {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    // Not the fields that styles draw to suit the box around them.
+    const bool copy = element == PE_PanelLineEdit && frame &&
+                      !(widget && widget->parentWidget() &&
+                        (qobject_cast<const QComboBox*>(widget->parentWidget()) ||
+                         qobject_cast<const QAbstractSpinBox*>(widget->parentWidget())));
+    if (copy) {
+        const QString key = QStringLiteral("quantara-field-%1-%2-%3")
+                                .arg(frame->lineWidth)
+                                .arg(frame->midLineWidth)
+                                .arg(uint(frame->features) | (uint(frame->frameShape) << 12));
+        if (DrawCopied(key, option, option->rect, painter, [&](QPainter* p) {
+                QStyleOptionFrame at(*frame);
+                at.rect = QRect(QPoint(0, 0), option->rect.size());
+                QProxyStyle::drawPrimitive(element, &at, p, widget);
+            }))
+            return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                       const QWidget* widget) const {
+    // Fusion paints a bar in layers: the groove, the same wherever the slider is; the slider,
+    // the same wherever it is; the arrows. Each layer is copied, cut to where it paints (the
+    // slider's and the arrows' edges reach a little past their rectangles). Bars that fade in
+    // and out are left to the style, and so are bars not drawn at their own origin, as no
+    // widget draws them.
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    if (control != CC_ScrollBar || !bar || !m_fusion || option->rect.topLeft() != QPoint(0, 0) ||
+        proxy()->styleHint(SH_ScrollBar_Transient, option, widget)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const QString key = QStringLiteral("quantara-bar-%1-%2-%3-%4x%5")
+                            .arg(int(bar->orientation))
+                            .arg(uint(bar->subControls))
+                            .arg(uint(bar->activeSubControls))
+                            .arg(option->rect.width())
+                            .arg(option->rect.height());
+    struct TLayer {
+        SubControls parts;
+        QRect where;
+        QString key;
+    };
+    std::vector<TLayer> layers;
+    layers.push_back({bar->subControls & ~(SC_ScrollBarSlider | SC_ScrollBarSubLine | SC_ScrollBarAddLine),
+                      option->rect, key + QStringLiteral("-groove")});
+    for (const SubControl part : {SC_ScrollBarSlider, SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+        if (!(bar->subControls & part)) continue;
+        const QRect own = proxy()->subControlRect(control, bar, part, widget);
+        const QRect where = own.adjusted(-2, -2, 2, 2) & option->rect;
+        if (where.isEmpty()) continue;
+        const QPoint offset = own.topLeft() - where.topLeft();
+        layers.push_back({part, where,
+                          key + QStringLiteral("-%1-%2x%3-%4-%5")
+                                    .arg(uint(part))
+                                    .arg(own.width())
+                                    .arg(own.height())
+                                    .arg(offset.x())
+                                    .arg(offset.y())});
+    }
+    for (const TLayer& layer : layers) {
+        QStyleOptionSlider part(*bar);
+        part.subControls = layer.parts;
+        if (!DrawCopied(layer.key, option, layer.where, painter, [&](QPainter* p) {
+                p->translate(-layer.where.topLeft());
+                QProxyStyle::drawComplexControl(control, &part, p, widget);
+            }))
+            QProxyStyle::drawComplexControl(control, &part, painter, widget);
+    }
 }

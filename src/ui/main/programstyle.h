@@ -8,7 +8,12 @@
 //  - The frame and background of a text field are drawn once per size, state and palette
 //    and then copied: the fields repaint at every keystroke, and their rounded, smoothed
 //    frame cost more to draw than the text in them.
+//  - Under Fusion, a scroll bar's groove, slider and arrows are each drawn once per size,
+//    state and palette and copied: the unit lists' bars repaint at every change of category,
+//    and their gradients down the whole list cost more than the rows beside them.
 #include <QProxyStyle>
+
+#include <functional>
 
 class TProgramStyle : public QProxyStyle {
 public:
@@ -19,6 +24,17 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget = nullptr) const override;
+
+private:
+    // Draws what draw paints into a rectangle of where's size at the origin, once per key and
+    // option's state and palette, and copies it to where; false (nothing painted) where a copy
+    // would not land on the very pixels drawing would.
+    bool DrawCopied(const QString& key, const QStyleOption* option, const QRect& where, QPainter* painter,
+                    const std::function<void(QPainter*)>& draw) const;
+
+    bool m_fusion;
 };
 
 // Makes TProgramStyle, around the style the platform chose, the application's style.
