@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     InstallProgramStyle();
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 
-    Tfrm_Main window(Tfrm_Main::TOptions{false});
+    Tfrm_Main window(Tfrm_Main::TOptions{.useSettingsStore = false});
     window.MessageHook = [](const QString&, QMessageBox::Icon) {};
     window.FormCreate();
     window.activateWindow();

@@ -122,10 +122,18 @@ void TUnits::SortMe(bool b) {
     if (b) {
         std::vector<std::u16string> keys(n);
         for (std::size_t i = 0; i < n; ++i) keys[i] = SortKey(data_[i]->name);
+        // The sort compares each key's rank among the keys (equal keys, equal ranks): the
+        // same answers as comparing the keys, for a fraction of the cost.
+        std::vector<std::size_t> byKey(n);
+        for (std::size_t i = 0; i < n; ++i) byKey[i] = i;
+        std::sort(byKey.begin(), byKey.end(), [&keys](std::size_t x, std::size_t y) { return keys[x] < keys[y]; });
+        std::vector<std::size_t> rank(n);
+        for (std::size_t r = 0; r < n; ++r)
+            rank[byKey[r]] = r > 0 && !(keys[byKey[r - 1]] < keys[byKey[r]]) ? rank[byKey[r - 1]] : r;
         for (std::size_t i = 0; i < n; ++i)
             for (std::size_t j = 0; j < n; ++j)
-                if (keys[i] < keys[j]) {
-                    std::swap(keys[i], keys[j]);
+                if (rank[i] < rank[j]) {
+                    std::swap(rank[i], rank[j]);
                     std::swap(data_[i], data_[j]);
                 }
     } else {

@@ -126,12 +126,15 @@ void LoadTabOrder(TSource& src, TMainView& view) {
     bool moved = false;
     for (int i = 1; i <= tabs; ++i) {
         const std::string name = src.String(Nnn(i), "");
+        if (name.empty()) continue;
+        // A name stored as its tab shows it, as this program writes it, is found without the
+        // locale's comparison, which costs far more and may find an earlier tab whose name
+        // differs only where that comparison looks past.
         int m = -1;
-        for (int t = 0; t < tabs; ++t)
-            if (view.CompareText(texts[static_cast<std::size_t>(t)], name) == 0) {
-                m = t;
-                break;
-            }
+        for (int t = 0; t < tabs && m < 0; ++t)
+            if (texts[static_cast<std::size_t>(t)] == name) m = t;
+        for (int t = 0; t < tabs && m < 0; ++t)
+            if (view.CompareText(texts[static_cast<std::size_t>(t)], name) == 0) m = t;
         if (m < 0 || m == i - 1) continue;
         std::swap(texts[static_cast<std::size_t>(m)], texts[static_cast<std::size_t>(i - 1)]);
         moved = true;

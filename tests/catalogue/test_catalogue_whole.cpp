@@ -219,6 +219,7 @@ TEST_F(WholeCatalogue, NamesAndFactorsStayWithinTheLimits) {
 }
 
 TEST_F(WholeCatalogue, SortingChangesTheBaseUnitOfEightCategories) {
+    const std::string built = Dump(true);
     Categories->Sort(true);
     int changed = 0;
     for (int32_t p = 1; p <= Categories->count; ++p) {
@@ -230,6 +231,9 @@ TEST_F(WholeCatalogue, SortingChangesTheBaseUnitOfEightCategories) {
     Categories->Sort(false);
     for (int32_t p = 1; p <= Categories->count; ++p)
         EXPECT_EQ(BaseName(Categories->Category(p)), kCategories[p - 1].base);
+    // Sorted and put back, as a start sorts ahead and settings that keep the built order
+    // undo it: every unit back in its place.
+    EXPECT_EQ(Dump(true), built);
 }
 
 TEST_F(WholeCatalogue, ThreeFactorsNextToOneAreNotOne) {

@@ -16,6 +16,7 @@
 #include "catalogue.h"
 #include "categorytabs.h"
 #include "quitsignals.h"
+#include "store.h"
 #include "textwidths.h"
 #include "view.h"
 #include "windowfixture.h"
@@ -41,6 +42,7 @@ private slots:
     void multilineTabsWrap();
     void tabsMeasureAsQtsOwnBar();
     void tabsPaintAsQtsOwnBar();
+    void catalogueBuiltAheadShowsTheSame_data();
     void catalogueBuiltAheadShowsTheSame();
     void namesMeasuredAheadMatch();
     void tabOrder_data();
@@ -468,28 +470,48 @@ void TestMainWindow::tabsPaintAsQtsOwnBar() {
 
 // The program builds the catalogue on another thread before the window exists; the window
 // shows it as it shows the one it builds itself.
+// At start-up the catalogue is built on a second thread before the window exists, sorted as
+// the default settings sort, and the settings are read there too; a window given both shows
+// what it shows when it builds and reads them itself, with the units sorted or not.
+void TestMainWindow::catalogueBuiltAheadShowsTheSame_data() {
+    QTest::addColumn<bool>("sortUnits");
+    QTest::newRow("units sorted") << true;
+    QTest::newRow("units as built") << false;
+}
+
 void TestMainWindow::catalogueBuiltAheadShowsTheSame() {
+    QFETCH(bool, sortUnits);
+    const Tfrm_Main::TOptions options{.readSettings = [sortUnits] {
+        auto store = std::make_unique<TMemoryStore>();
+        store->WriteBool("", "SortUnits", sortUnits);
+        store->WriteString("", "ActiveCategory", "Length");
+        return std::unique_ptr<TSettingsStore>(std::move(store));
+    }};
+    auto shown = [](TWindowFixture& f) {
+        QStringList units;
+        for (int i = 0; i < f.P().list_In->topLevelItemCount(); ++i) units << f.P().list_In->topLevelItem(i)->text(0);
+        return QStringList{f.W().CategoryTabs()->TabTexts().join(u'|'), f.W().CategoryButton()->Caption(),
+                           units.join(u'|')};
+    };
     QStringList own, ahead;
-    QString ownCaption, aheadCaption;
     {
-        TWindowFixture f;
-        own = f.W().CategoryTabs()->TabTexts();
-        ownCaption = f.W().CategoryButton()->Caption();
-        QCOMPARE(own.size(), 43);
+        TWindowFixture f(options);
+        own = shown(f);
+        QCOMPARE(f.W().CategoryTabs()->Count(), 43);
+        QCOMPARE(own[1], QStringLiteral("Length"));
+        QCOMPARE(TConversionPanel::SelectedCaption(f.P().list_In) == QStringLiteral("angstrom"), sortUnits);
     }
     QVERIFY(!Categories);
-    std::thread([] { BuildCatalogue(); }).join();
+    std::thread([] { BuildCatalogueAhead(); }).join();
     QVERIFY(Categories);
     {
-        TWindowFixture f;
-        ahead = f.W().CategoryTabs()->TabTexts();
-        aheadCaption = f.W().CategoryButton()->Caption();
+        TWindowFixture f(options);
+        ahead = shown(f);
         QCOMPARE(Categories->count, 43);
         f.Type("1");
         QVERIFY(!f.Out().isEmpty());
     }
     QCOMPARE(ahead, own);
-    QCOMPARE(aheadCaption, ownCaption);
 }
 
 // At start-up a second thread measures the category names in the faces the window starts

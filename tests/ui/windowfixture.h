@@ -28,8 +28,10 @@ struct TShownMessage {
 
 class TWindowFixture {
 public:
-    explicit TWindowFixture(bool useSettingsStore = false) {
-        window = std::make_unique<Tfrm_Main>(Tfrm_Main::TOptions{useSettingsStore});
+    explicit TWindowFixture(bool useSettingsStore = false)
+        : TWindowFixture(Tfrm_Main::TOptions{.useSettingsStore = useSettingsStore}) {}
+    explicit TWindowFixture(Tfrm_Main::TOptions options) {
+        window = std::make_unique<Tfrm_Main>(std::move(options));
         window->MessageHook = [this](const QString& text, QMessageBox::Icon icon) {
             messages.push_back({text, icon});
         };

@@ -229,7 +229,8 @@ void Tfrm_Main::LoadStoredSettings() {
         ApplyDefaultSettings();
         return;
     }
-    const std::unique_ptr<TSettingsStore> store = CreateUserSettingsStore();
+    const std::unique_ptr<TSettingsStore> store =
+        m_options.readSettings ? m_options.readSettings() : CreateUserSettingsStore();
     TSettingsTarget target{*Config, *this, *this,
                            LegacySettingsFiles(QCoreApplication::applicationFilePath().toStdString())};
     LoadSettings(*store, target);
@@ -335,6 +336,13 @@ void PrepareFonts(const TStartFonts& fonts) {
     MeasureAhead(fonts.button, fonts.dpi, names);
     MeasureAhead(fonts.tabs, fonts.dpi, names);
     QFontMetrics(fonts.panel).height();
+}
+
+void BuildCatalogueAhead() {
+    BuildCatalogue();
+    TConfig defaults;
+    defaults.Init();
+    if (defaults.SortUnits) Categories->Sort(true);
 }
 
 void Tfrm_Main::CreateDefaultFonts() {

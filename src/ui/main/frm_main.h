@@ -26,6 +26,7 @@ class TCategoryButton;
 class TCategoryTabs;
 class TConversionPanel;
 class TWordsBar;
+class TSettingsStore;
 
 // The faces the window starts with and the resolution they are measured at.
 struct TStartFonts {
@@ -41,6 +42,11 @@ TStartFonts StartFonts(); // on the GUI thread, once the application object exis
 // the window is built.
 void PrepareFonts(const TStartFonts& fonts);
 
+// Builds the catalogue into Categories before the window exists, on any thread, with its
+// units in the order the default settings show them (settings that keep the built order put
+// it back). Throws as BuildCatalogue does.
+void BuildCatalogueAhead();
+
 class Tfrm_Main : public QMainWindow, public TMainView, public TSettingsWindow {
     Q_OBJECT
 public:
@@ -49,6 +55,9 @@ public:
         bool useSettingsStore = true;
         // Start in the background (quick conversion): the window stays hidden until asked for.
         bool startHidden = false;
+        // Where the start-up's settings come from when they were read ahead (on another
+        // thread, while the window was built); otherwise the user's store is read when needed.
+        std::function<std::unique_ptr<TSettingsStore>()> readSettings = nullptr;
     };
 
     explicit Tfrm_Main(TOptions options, QWidget* parent = nullptr);

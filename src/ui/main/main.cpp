@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <latch>
 #include <optional>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "frm_main.h"
 #include "productinfo.h"
 #include "programstyle.h"
+#include "qsettingsstore.h"
 #include "quitsignals.h"
 #include "singleinstance.h"
 
@@ -77,18 +79,32 @@ int main(int argc, char** argv) {
     // the window is built; the window waits for them only when it first lays out text.
     // The catalogue is built on that core too, once fontconfig is set up: no window exists
     // yet to show it, and the window takes it as it is.
+    // Once this start is known to be the one that runs (not a second start, which reads and
+    // writes nothing), that core reads the settings too.
     std::latch catalogue(1);
-    std::jthread fontconfig([&catalogue] {
+    std::promise<bool> runsAhead;
+    std::future<std::unique_ptr<TSettingsStore>> settings;
+    std::jthread fontconfig([&catalogue, &settings, runsHere = runsAhead.get_future()]() mutable {
         StartFontconfig();
         try {
-            BuildCatalogue();
+            BuildCatalogueAhead();
         } catch (...) {
             // The window builds it again, where the error can be shown.
             delete Categories;
             Categories = nullptr;
         }
+        std::packaged_task<std::unique_ptr<TSettingsStore>()> read(CreateUserSettingsStore);
+        settings = read.get_future();
         catalogue.count_down();
+        try {
+            if (runsHere.get()) read();
+        } catch (const std::future_error&) {
+            // main() returned before it knew: nothing to read.
+        }
     });
+    // Declared after the thread, so that a return before the answer drops the promise (and
+    // the thread stops waiting) before the thread is joined.
+    std::promise<bool> runs = std::move(runsAhead);
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantara"));
     InstallProgramStyle();
@@ -111,18 +127,21 @@ int main(int argc, char** argv) {
     // A second start only brings the running window (or its quick conversion) to the front;
     // it creates and writes nothing.
     TSingleInstance instance;
-    if (!instance.TryBecomePrimary()) {
+    const bool primary = instance.TryBecomePrimary();
+    runs.set_value(primary);
+    if (!primary) {
         instance.SignalPrimary(quick ? TSingleInstance::TRequest::QuickConvert : TSingleInstance::TRequest::Activate);
         return 0;
     }
 
-    std::jthread fonts([&fontconfig, start = StartFonts()] {
-        fontconfig.join();
+    // fontconfig is set up once the catalogue is built.
+    std::jthread fonts([&catalogue, start = StartFonts()] {
+        catalogue.wait();
         PrepareFonts(start);
     });
 
     try {
-        Tfrm_Main window(Tfrm_Main::TOptions{.startHidden = quick});
+        Tfrm_Main window(Tfrm_Main::TOptions{.startHidden = quick, .readSettings = [&settings] { return settings.get(); }});
         QObject::connect(&instance, &TSingleInstance::activateRequested, &window, &Tfrm_Main::WMUserActivate);
         QObject::connect(&instance, &TSingleInstance::quickConvertRequested, &window, &Tfrm_Main::ShowQuickConvert);
         // Every way out passes here once: Exit, the close box, the session's end, SIGTERM, SIGINT.
