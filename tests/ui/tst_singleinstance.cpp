@@ -2,6 +2,7 @@
 // by dead processes are no obstacle.
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@ private slots:
     void secondStartSignalsTheFirst();
     void otherUsersAreIndependent();
     void staleLockIsTakenOver();
+    void lockHeldByAnotherProgram();
     void nobodyListening();
 };
 
@@ -69,6 +71,19 @@ void TestSingleInstance::staleLockIsTakenOver() {
     TSingleInstance second(dir.path(), dir.filePath(QStringLiteral("sock")));
     QVERIFY(second.SignalPrimary());
     QTRY_COMPARE(activated.count(), 1);
+}
+
+// A lock held in the system's sense, as QLockFile holds it too, keeps the start second until
+// it is released.
+void TestSingleInstance::lockHeldByAnotherProgram() {
+    QTemporaryDir dir;
+    QLockFile other(dir.filePath(QStringLiteral("quantara.lock")));
+    QVERIFY(other.tryLock(0));
+    TSingleInstance blocked(dir.path(), dir.filePath(QStringLiteral("sock")));
+    QVERIFY(!blocked.TryBecomePrimary());
+    other.unlock();
+    TSingleInstance after(dir.path(), dir.filePath(QStringLiteral("sock")));
+    QVERIFY(after.TryBecomePrimary());
 }
 
 void TestSingleInstance::nobodyListening() {

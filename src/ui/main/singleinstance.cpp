@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -47,6 +49,7 @@ TSingleInstance::~TSingleInstance() {
         ::close(m_listener);
         ::unlink(SocketPath(m_serverName).constData());
     }
+    if (m_lockFd >= 0) ::close(m_lockFd);
 }
 
 QString TSingleInstance::DefaultFolder() {
@@ -64,13 +67,16 @@ QString TSingleInstance::DefaultServerName() {
 
 bool TSingleInstance::TryBecomePrimary() {
     QDir().mkpath(m_folder);
-    m_lock = std::make_unique<QLockFile>(m_folder + QStringLiteral("/quantara.lock"));
-    // Only a lock whose process is gone counts as stale, however long the program runs.
-    m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
-        m_lock.reset();
+    // The lock is the file's lock, which the system drops when its holder ends, however it
+    // ends: a lock left by a dead process is no lock, and nothing need be written or synced.
+    const QByteArray lockPath = QFile::encodeName(m_folder + QStringLiteral("/quantara.lock"));
+    const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (lock < 0) return false;
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lock);
         return false;
     }
+    m_lockFd = lock;
     // Without the socket the program still runs; a later start then finds nobody to signal.
     const QByteArray path = SocketPath(m_serverName);
     sockaddr_un address;

@@ -7,7 +7,6 @@
 // The socket is a plain Unix domain socket watched by a socket notifier: Qt's local server
 // would load the network module, with its Kerberos and proxy libraries, on every start.
 #include <QByteArray>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -26,7 +25,8 @@ public:
     ~TSingleInstance() override;
 
     // Returns true when this process is the first instance; it then holds the lock and
-    // listens for activation requests until it ends. A lock left by a dead process is taken over.
+    // listens for activation requests until it ends. A lock file left by a dead process is
+    // taken over.
     bool TryBecomePrimary();
 
     // What a later start asks of the running instance.
@@ -57,7 +57,7 @@ private:
 
     QString m_folder;
     QString m_serverName;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_lockFd = -1;
     int m_listener = -1;
     std::unique_ptr<QSocketNotifier> m_listening;
     std::map<int, TPeer> m_peers;
