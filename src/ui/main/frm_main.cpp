@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 
@@ -215,7 +216,9 @@ void Tfrm_Main::FormCreate() {
     Config->Init();
     LoadStoredSettings();
     m_started = true;
-    CreateTrayIcon();
+    // The tray icon waits until the window has first painted (asking for a tray may reach the
+    // session bus); a window that starts hidden has it at once.
+    if (m_options.startHidden || !isVisible()) CreateTrayIcon();
     ShowWindow();
     // Typing goes to the input field from the start, also where no window manager hands
     // the new window the keyboard.
@@ -577,6 +580,12 @@ bool Tfrm_Main::event(QEvent* event) {
     const bool result = QMainWindow::event(event);
     switch (event->type()) {
     case QEvent::Show: case QEvent::Move: case QEvent::Resize: AdoptFrameMargins(); break;
+    case QEvent::Paint:
+        if (m_started && !m_tray && !m_trayAsked) {
+            m_trayAsked = true;
+            QTimer::singleShot(0, this, &Tfrm_Main::CreateTrayIcon);
+        }
+        break;
     default: break;
     }
     return result;

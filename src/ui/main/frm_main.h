@@ -284,6 +284,7 @@ private:
     bool m_settingsDone = false; // saved, or the user chose to quit without saving
     mutable std::unique_ptr<QCollator> m_collator;
     class QSystemTrayIcon* m_tray = nullptr;
+    bool m_trayAsked = false; // the tray icon is on its way, after the first paint
     class TQuickConvert* m_quick = nullptr;
     std::unique_ptr<class TUnitWords> m_quickWords; // read afresh at each opening of the popup
     // Width of each category name in the drop-down's font, and what that font was.
