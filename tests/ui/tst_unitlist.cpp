@@ -35,7 +35,8 @@ QIcon Star() {
 }
 
 // A list of two columns as the output list shows them: captions short and too long for
-// their column, a favorite's star, the current row selected.
+// their column, a favorite's star, the current row selected, and one cell with a background
+// of its own.
 void Fill(TUnitList& list) {
     const QIcon star = Star();
     const QStringList names{QStringLiteral("meter"), QStringLiteral("kilobit per second (kbit/s, kbps) in a long caption"),
@@ -44,6 +45,7 @@ void Fill(TUnitList& list) {
         auto* item = new QTreeWidgetItem(QStringList{names[i % names.size()],
                                                      QString::number(1234.5678 * (i + 1), 'g', 6 + i)});
         if (i % 3 == 1) item->setIcon(0, star);
+        if (i == 6) item->setBackground(0, QColor(255, 236, 190));
         list.addTopLevelItem(item);
     }
     list.header()->resizeSection(0, 150);

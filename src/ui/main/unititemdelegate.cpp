@@ -96,7 +96,11 @@ void TUnitItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QString text = opt.text;
     opt.text.clear();
     const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
-    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    // A row neither selected nor current, with no picture and no background of its own: the
+    // style would draw nothing but the text, after laying the row out three times over.
+    const bool textOnly = !(opt.state & (QStyle::State_Selected | QStyle::State_HasFocus)) && opt.icon.isNull() &&
+                          opt.backgroundBrush.style() == Qt::NoBrush;
+    if (!textOnly) style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QRect area = textRect.adjusted(margin, 0, -margin, 0);
