@@ -23,12 +23,17 @@ namespace {
 // read from the cell itself, so that filling the values sets each cell once.
 class TUnitRow : public QTreeWidgetItem {
 public:
-    using QTreeWidgetItem::QTreeWidgetItem;
+    TUnitRow(const QString& caption, int32_t unit) : QTreeWidgetItem(QStringList{caption}), m_unit(unit) {}
 
     QVariant data(int column, int role) const override {
         if (role == Qt::ToolTipRole && column == 1) return QTreeWidgetItem::data(column, Qt::DisplayRole);
+        if (role == TConversionPanel::UnitRole && column == 0) return m_unit;
         return QTreeWidgetItem::data(column, role);
     }
+
+private:
+    // The unit's place in its category, kept here rather than as one more value per row.
+    int32_t m_unit;
 };
 
 QRect ToQRect(const TRect& r) { return {r.left, r.top, r.width, r.height}; }
@@ -193,8 +198,7 @@ void TConversionPanel::SetUnits(const std::vector<TListRow>& in, const std::vect
         QList<QTreeWidgetItem*> items;
         items.reserve(static_cast<qsizetype>(rows.size()));
         for (const TListRow& row : rows) {
-            auto* item = new TUnitRow(QStringList{QString::fromStdString(row.name)});
-            item->setData(0, UnitRole, row.unit);
+            auto* item = new TUnitRow(QString::fromStdString(row.name), row.unit);
             if (row.favorite) {
                 item->setIcon(0, m_favoriteIcon);
                 item->setData(0, Qt::AccessibleDescriptionRole, QStringLiteral("Favorite"));
