@@ -18,6 +18,7 @@ class TestUnitList : public QObject {
 private slots:
     void paintsAsTheStyle_data();
     void paintsAsTheStyle();
+    void sizesAsTheStyle();
     void keepsOneLinePerCaptionAndWidth();
     void refilledAsFilledAfresh_data();
     void refilledAsFilledAfresh();
@@ -95,6 +96,32 @@ void TestUnitList::paintsAsTheStyle() {
     const QImage styled = list.grab().toImage();
     QCOMPARE(first, styled);
     QCOMPARE(again, styled);
+}
+
+// Row sizes measured once per caption are the sizes the style gives, in one face and another.
+void TestUnitList::sizesAsTheStyle() {
+    TUnitList list({QStringLiteral("Unit"), QStringLiteral("Value")}, nullptr);
+    list.resize(260, 240);
+    Fill(list);
+    TUnitItemDelegate kept(&list), measured(&list, false);
+    auto compare = [&] {
+        for (int row = 0; row < list.topLevelItemCount(); ++row)
+            for (int column = 0; column < 2; ++column) {
+                QStyleOptionViewItem option;
+                option.initFrom(list.viewport());
+                option.font = list.font();
+                option.widget = &list;
+                const QModelIndex index = list.model()->index(row, column);
+                QCOMPARE(kept.sizeHint(option, index), measured.sizeHint(option, index));
+                QCOMPARE(kept.sizeHint(option, index), measured.sizeHint(option, index));
+            }
+    };
+    compare();
+    QVERIFY(kept.KeptSizes() > 0);
+    QFont larger = list.font();
+    larger.setPointSize(larger.pointSize() + 6);
+    list.setFont(larger);
+    compare();
 }
 
 void TestUnitList::keepsOneLinePerCaptionAndWidth() {

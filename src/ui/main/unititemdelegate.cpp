@@ -30,15 +30,27 @@ TUnitItemDelegate::TUnitItemDelegate(QObject* parent, bool keepLines)
     : QStyledItemDelegate(parent), m_keepLines(keepLines) {}
 
 QSize TUnitItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     const QWidget* widget = opt.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
+    const TSizeKey key{opt.text, int(opt.features), opt.decorationSize, !opt.icon.isNull()};
+    if (m_keepLines) {
+        const int dpi = widget ? widget->logicalDpiY() : 0;
+        if (!(opt.font == m_sizeFont) || style != m_sizeStyle || dpi != m_sizeDpi || m_sizes.size() >= MaxLines) {
+            m_sizes.clear();
+            m_sizeFont = opt.font;
+            m_sizeStyle = style;
+            m_sizeDpi = dpi;
+        }
+        if (const auto known = m_sizes.constFind(key); known != m_sizes.cend()) return *known;
+    }
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
     const int icon = style->pixelMetric(QStyle::PM_SmallIconSize, nullptr, widget);
     opt.features |= QStyleOptionViewItem::HasDecoration;
     opt.decorationSize = QSize(icon, icon);
     size.setHeight(std::max(size.height(), style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget).height()));
+    if (m_keepLines) m_sizes.insert(key, size);
     return size;
 }
 
