@@ -63,8 +63,10 @@ protected:
     // Sizes hold for one font, style and screen resolution.
     bool event(QEvent* e) override {
         if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||
-            e->type() == QEvent::ScreenChangeInternal)
+            e->type() == QEvent::ScreenChangeInternal) {
             m_sizes.clear();
+            m_face.reset();
+        }
         return QTabBar::event(e);
     }
 
@@ -95,7 +97,12 @@ private:
         FillPlainOption(&opt, index);
         opt.text = tabText(index);
         const QString caption = tabText(index).replace(QStringLiteral("&&"), QStringLiteral("&"));
-        std::optional<TTextWidth> w = MeasuredAhead(font(), logicalDpiY(), caption);
+        if (!m_face) {
+            // Named and measured once for every caption in this face.
+            m_face.emplace(font(), logicalDpiY());
+            m_fontHeight = fontMetrics().height();
+        }
+        std::optional<TTextWidth> w = m_face->Width(caption);
         if (!w) {
             const QFontMetricsF fm(font());
             w = TTextWidth{fm.horizontalAdvance(caption), caption.isEmpty() ? 0 : fm.rightBearing(caption.back())};
@@ -104,11 +111,13 @@ private:
         const int text = qCeil(w->advance + std::max<qreal>(0, -w->lastBearing));
         const int hframe = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, this);
         const int vframe = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &opt, this);
-        const QSize contents(text + hframe, fontMetrics().height() + vframe);
+        const QSize contents(text + hframe, m_fontHeight + vframe);
         return style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, contents, this);
     }
 
     mutable QHash<QString, QSize> m_sizes;
+    mutable std::optional<TMeasuredFace> m_face;
+    mutable int m_fontHeight = 0;
     bool m_batch = false;
 };
 

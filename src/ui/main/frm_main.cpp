@@ -396,12 +396,14 @@ void Tfrm_Main::FixCatSelectWidth() {
         m_catWidthsFont = font;
     }
     int widest = 0;
+    std::optional<TMeasuredFace> face;
     if (Categories)
         for (const std::string& name : Categories->allcats) {
             auto known = m_catWidths.find(name);
             if (known == m_catWidths.end()) {
                 const QString caption = Q(name);
-                const std::optional<TTextWidth> ahead = MeasuredAhead(mnu_Categories->font(), mnu_Categories->logicalDpiY(), caption);
+                if (!face) face.emplace(mnu_Categories->font(), mnu_Categories->logicalDpiY());
+                const std::optional<TTextWidth> ahead = face->Width(caption);
                 known = m_catWidths.emplace(name, ahead ? qRound(ahead->advance) : fm.horizontalAdvance(caption)).first;
             }
             widest = std::max(widest, known->second);

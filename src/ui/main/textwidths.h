@@ -20,3 +20,13 @@ void MeasureAhead(const QFont& font, int dpi, const QStringList& texts);
 
 // What MeasureAhead found for text in font at dpi, if it measured it.
 std::optional<TTextWidth> MeasuredAhead(const QFont& font, int dpi, const QString& text);
+
+// The same look-up for many texts in one face: the face is named once.
+class TMeasuredFace {
+public:
+    TMeasuredFace(const QFont& font, int dpi);
+    std::optional<TTextWidth> Width(const QString& text) const;
+
+private:
+    QString m_key;
+};
