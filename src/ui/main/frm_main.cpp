@@ -144,7 +144,6 @@ void Tfrm_Main::CreateComposition() {
     setObjectName(QStringLiteral("frm_Main"));
     // The design caption; FormCreate gives the real one.
     setWindowTitle(QStringLiteral("[Quantara]"));
-    setWindowIcon(LoadSvgIcon(QStringLiteral("quantara"), false));
     setMinimumSize(MinFrameWidth, MinFrameHeight);
     resize(951, 475);
 
@@ -215,6 +214,9 @@ void Tfrm_Main::FormCreate() {
     }
     Config->Init();
     LoadStoredSettings();
+    // The icon is not drawn in the window: it reaches the window system once the
+    // window is up (or, for a window that starts hidden, before it is first shown).
+    setWindowIcon(LoadSvgIcon(QStringLiteral("quantara"), false));
     m_started = true;
     // The tray icon waits until the window has first painted (asking for a tray may reach the
     // session bus); a window that starts hidden has it at once.
