@@ -162,34 +162,34 @@ void TProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptio
                             .arg(option->rect.width())
                             .arg(option->rect.height());
     struct TLayer {
-        SubControls parts;
+        SubControls pieces;
         QRect where;
         QString key;
     };
     std::vector<TLayer> layers;
     layers.push_back({bar->subControls & ~(SC_ScrollBarSlider | SC_ScrollBarSubLine | SC_ScrollBarAddLine),
                       option->rect, key + QStringLiteral("-groove")});
-    for (const SubControl part : {SC_ScrollBarSlider, SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
-        if (!(bar->subControls & part)) continue;
-        const QRect own = proxy()->subControlRect(control, bar, part, widget);
+    for (const SubControl piece : {SC_ScrollBarSlider, SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+        if (!(bar->subControls & piece)) continue;
+        const QRect own = proxy()->subControlRect(control, bar, piece, widget);
         const QRect where = own.adjusted(-2, -2, 2, 2) & option->rect;
         if (where.isEmpty()) continue;
         const QPoint offset = own.topLeft() - where.topLeft();
-        layers.push_back({part, where,
+        layers.push_back({piece, where,
                           key + QStringLiteral("-%1-%2x%3-%4-%5")
-                                    .arg(uint(part))
+                                    .arg(uint(piece))
                                     .arg(own.width())
                                     .arg(own.height())
                                     .arg(offset.x())
                                     .arg(offset.y())});
     }
     for (const TLayer& layer : layers) {
-        QStyleOptionSlider part(*bar);
-        part.subControls = layer.parts;
+        QStyleOptionSlider piece(*bar);
+        piece.subControls = layer.pieces;
         if (!DrawCopied(layer.key, option, layer.where, painter, [&](QPainter* p) {
                 p->translate(-layer.where.topLeft());
-                QProxyStyle::drawComplexControl(control, &part, p, widget);
+                QProxyStyle::drawComplexControl(control, &piece, p, widget);
             }))
-            QProxyStyle::drawComplexControl(control, &part, painter, widget);
+            QProxyStyle::drawComplexControl(control, &piece, painter, widget);
     }
 }
