@@ -220,7 +220,10 @@ void Tfrm_Main::FormCreate() {
     m_started = true;
     // The tray icon waits until the window has first painted (asking for a tray may reach the
     // session bus); a window that starts hidden has it at once.
-    if (m_options.startHidden || !isVisible()) CreateTrayIcon();
+    if (m_options.startHidden || !isVisible()) {
+        m_trayAsked = true;
+        CreateTrayIcon();
+    }
     ShowWindow();
     // Typing goes to the input field from the start, also where no window manager hands
     // the new window the keyboard.
