@@ -36,6 +36,7 @@ private slots:
     void commandShortcutsWinOverTheField();
     void dropDownFollowsTabOrder();
     void dropDownOpensBelowItsButton();
+    void dropDownMeasuresCaptionInItsFace();
     void dropDownWidthFollowsLongestName();
     void editMenuFromTheKeyboardActsOnTheField();
     void dumpKeys();
@@ -310,6 +311,23 @@ void TestMainWindow::dropDownOpensBelowItsButton() {
     QVERIFY(list->verticalScrollBar()->maximum() > 0);
     QVERIFY(list->viewport()->rect().intersects(list->visualItemRect(list->item(list->count() - 1))));
     list->hide();
+}
+
+// The button measures its caption once, and again for a new caption or a new face.
+void TestMainWindow::dropDownMeasuresCaptionInItsFace() {
+    TCategoryButton button;
+    button.SetMinWidth(0);
+    const auto natural = [&button] {
+        return button.WidthForCaption(button.fontMetrics().horizontalAdvance(button.Caption()));
+    };
+    button.SetCaption(QStringLiteral("Acceleration"));
+    QCOMPARE(button.sizeHint().width(), natural());
+    QFont big = button.font();
+    big.setPointSize(big.pointSize() * 3);
+    button.setFont(big);
+    QCOMPARE(button.sizeHint().width(), natural());
+    button.SetCaption(QStringLiteral("Area"));
+    QCOMPARE(button.sizeHint().width(), natural());
 }
 
 // Every name, a custom one of 50 characters too, fits beside the arrow, and the button keeps

@@ -146,6 +146,7 @@ int TCategoryButton::WidthForCaption(int textWidth) const { return Margin() + te
 QRect TCategoryButton::CaptionRect() const { return rect().adjusted(Margin(), 0, -(2 * Margin() + ArrowSize()), 0); }
 
 void TCategoryButton::SetCaption(const QString& caption) {
+    if (caption != m_caption) m_captionWidth = -1;
     m_caption = caption;
     setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
     setAccessibleDescription(caption);
@@ -156,8 +157,15 @@ QString TCategoryButton::ShownCaption() const {
     return fontMetrics().elidedText(m_caption, Qt::ElideRight, CaptionRect().width());
 }
 
+bool TCategoryButton::event(QEvent* e) {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange || e->type() == QEvent::ScreenChangeInternal)
+        m_captionWidth = -1;
+    return QToolButton::event(e);
+}
+
 QSize TCategoryButton::sizeHint() const {
-    const int natural = WidthForCaption(fontMetrics().horizontalAdvance(m_caption));
+    if (m_captionWidth < 0) m_captionWidth = fontMetrics().horizontalAdvance(m_caption);
+    const int natural = WidthForCaption(m_captionWidth);
     return QSize(natural, QToolButton::sizeHint().height()).expandedTo(QSize(m_minWidth, m_minHeight));
 }
 

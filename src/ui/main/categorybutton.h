@@ -63,6 +63,7 @@ signals:
     void chosen(const QString& name);
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
 
 private:
@@ -72,6 +73,9 @@ private:
 
     TCategoryList* m_list = nullptr;
     QString m_caption;
+    // The caption's width in the button's face, measured when first asked (-1: not yet). The
+    // toolbar's layout asks for the button's size many times between two captions.
+    mutable int m_captionWidth = -1;
     int m_minWidth = 150;
     int m_minHeight = 22;
 };
