@@ -7,7 +7,16 @@
 #include <QTest>
 
 #include <csignal>
+#include <thread>
+#include <vector>
 #include <unistd.h>
+#ifdef __linux__
+#include <pthread.h>
+#include <sched.h>
+#endif
+
+#include "idlepriority.h"
+#include "sessionbus.h"
 
 class TestProgram : public QObject {
     Q_OBJECT
@@ -19,6 +28,12 @@ private slots:
     void signalsEndWithSavedSettings_data();
     void signalsEndWithSavedSettings();
     void aSignalEndsAtOnceWhenTheSaveFails();
+    void workAheadIdlesOnlyWithACoreToSpare_data();
+    void workAheadIdlesOnlyWithACoreToSpare();
+    void workAheadIdlesAsItSays();
+    void sessionBusHiddenOnlyWhereNoneCanBeFound_data();
+    void sessionBusHiddenOnlyWhereNoneCanBeFound();
+    void sessionBusAddressRestored();
 
 private:
     QProcessEnvironment Environment() const;
@@ -140,6 +155,122 @@ void TestProgram::aSignalEndsAtOnceWhenTheSaveFails() {
     QVERIFY(ended);
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QVERIFY(p.readAllStandardError().contains("could not be saved"));
+}
+
+// The start-up's worker thread steps aside only where another core is free for it.
+void TestProgram::workAheadIdlesOnlyWithACoreToSpare_data() {
+    QTest::addColumn<double>("load");
+    QTest::addColumn<long>("cores");
+    QTest::addColumn<bool>("idle");
+    QTest::newRow("one core, idle machine") << 0.0 << 1L << false;
+    QTest::newRow("two cores, quiet") << 0.4 << 2L << true;
+    QTest::newRow("two cores, one busy") << 1.0 << 2L << false;
+    QTest::newRow("eight cores, six busy") << 6.2 << 8L << true;
+    QTest::newRow("eight cores, seven busy") << 7.0 << 8L << false;
+    QTest::newRow("overloaded") << 40.0 << 8L << false;
+    QTest::newRow("cores unknown") << 0.0 << -1L << false;
+}
+
+void TestProgram::workAheadIdlesOnlyWithACoreToSpare() {
+    QFETCH(double, load);
+    QFETCH(long, cores);
+    QFETCH(bool, idle);
+    QCOMPARE(IdlePriorityFits(load, cores), idle);
+}
+
+// Only the calling thread changes, and only when it says so.
+void TestProgram::workAheadIdlesAsItSays() {
+#ifdef __linux__
+    bool changed = false;
+    int policy = -1;
+    std::thread([&] {
+        changed = RunAtIdlePriority();
+        sched_param param{};
+        pthread_getschedparam(pthread_self(), &policy, &param);
+    }).join();
+    QCOMPARE(policy, changed ? SCHED_IDLE : SCHED_OTHER);
+    sched_param param{};
+    int own = -1;
+    pthread_getschedparam(pthread_self(), &own, &param);
+    QCOMPARE(own, SCHED_OTHER);
+#else
+    QSKIP("Thread priorities are set on Linux only");
+#endif
+}
+
+// The start-up skips the D-Bus helper only where looking for a bus cannot find one.
+void TestProgram::sessionBusHiddenOnlyWhereNoneCanBeFound_data() {
+    QTest::addColumn<bool>("address");
+    QTest::addColumn<bool>("runtimeBus");
+    QTest::addColumn<bool>("helper");
+    QTest::addColumn<bool>("x11");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("nothing to find") << false << false << false << true << true;
+    QTest::newRow("address given") << true << false << false << true << false;
+    QTest::newRow("bus in the runtime folder") << false << true << false << true << false;
+    QTest::newRow("helper installed") << false << false << true << true << false;
+    QTest::newRow("no X display: no helper is started") << false << false << false << false << false;
+}
+
+void TestProgram::sessionBusHiddenOnlyWhereNoneCanBeFound() {
+    QFETCH(bool, address);
+    QFETCH(bool, runtimeBus);
+    QFETCH(bool, helper);
+    QFETCH(bool, x11);
+    QFETCH(bool, hidden);
+    QCOMPARE(SessionBusUnreachable(address, runtimeBus, helper, x11), hidden);
+}
+
+// The environment as the session gave it, once the start-up is over; a given address is
+// never touched.
+void TestProgram::sessionBusAddressRestored() {
+#ifdef __linux__
+    if (QFile::exists(QStringLiteral("/usr/bin/dbus-launch"))) QSKIP("The D-Bus helper is installed here");
+    struct TKept {
+        const char* name;
+        bool set;
+        QByteArray value;
+    };
+    std::vector<TKept> kept;
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "PATH", "XDG_RUNTIME_DIR"})
+        kept.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DISPLAY", ":99");
+    qputenv("PATH", m_home->path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", m_home->path().toLocal8Bit());
+    {
+        TSessionBusAtStart bus;
+        QVERIFY(bus.Hidden());
+        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray(UnreachableBusAddress));
+        bus.Restore();
+        QVERIFY(!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+    }
+    {
+        TSessionBusAtStart bus;
+        QVERIFY(bus.Hidden());
+    } // its end restores too
+    QVERIFY(!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+
+    QFile socket(m_home->filePath(QStringLiteral("bus")));
+    QVERIFY(socket.open(QIODevice::WriteOnly));
+    socket.close();
+    QVERIFY(!TSessionBusAtStart().Hidden());
+    QVERIFY(socket.remove());
+
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus");
+    {
+        TSessionBusAtStart bus;
+        QVERIFY(!bus.Hidden());
+    }
+    QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/run/user/1000/bus"));
+
+    for (const TKept& k : kept) {
+        if (k.set) qputenv(k.name, k.value);
+        else qunsetenv(k.name);
+    }
+#else
+    QSKIP("The session bus is looked for this way on Linux only");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestProgram)

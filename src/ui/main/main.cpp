@@ -13,6 +13,8 @@
 #include "catalogue.h"
 #include "fontconfigstart.h"
 #include "frm_main.h"
+#include "idlepriority.h"
+#include "sessionbus.h"
 #include "productinfo.h"
 #include "programstyle.h"
 #include "qsettingsstore.h"
@@ -81,10 +83,15 @@ int main(int argc, char** argv) {
     // yet to show it, and the window takes it as it is.
     // Once this start is known to be the one that runs (not a second start, which reads and
     // writes nothing), that core reads the settings too.
+    // That thread runs at idle priority where the machine has a core to spare, so that it never
+    // keeps the display server from answering the main thread (idlepriority.h).
+    // Before any other thread runs: this changes the environment (sessionbus.h).
+    TSessionBusAtStart sessionBus;
     std::latch catalogue(1);
     std::promise<bool> runsAhead;
     std::future<std::unique_ptr<TSettingsStore>> settings;
     std::jthread fontconfig([&catalogue, &settings, runsHere = runsAhead.get_future()]() mutable {
+        RunAtIdlePriority();
         StartFontconfig();
         try {
             BuildCatalogueAhead();
@@ -151,6 +158,9 @@ int main(int argc, char** argv) {
         TQuitSignals quitSignals;
         catalogue.wait();
         window.FormCreate();
+        // The window has made its connections; what the program starts from now on sees the
+        // environment as the session gave it.
+        sessionBus.Restore();
         if (quick) window.ShowQuickConvert();
         TWindowGoneFilter windowGone(&window, [&app] {
             QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
