@@ -14,11 +14,11 @@
 #include "fontconfigstart.h"
 #include "frm_main.h"
 #include "idlepriority.h"
-#include "sessionbus.h"
 #include "productinfo.h"
 #include "programstyle.h"
 #include "qsettingsstore.h"
 #include "quitsignals.h"
+#include "sessionbus.h"
 #include "singleinstance.h"
 
 namespace {
@@ -76,6 +76,8 @@ std::optional<int> PrintedOption(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status = PrintedOption(argc, argv)) return *status;
+    // Before any other thread runs: it changes the environment (sessionbus.h).
+    TSessionBusAtStart sessionBus;
     // Fonts are read on a second core in two steps: fontconfig's set-up, while the application
     // object connects to the display, then Qt's font database and the window's faces, while
     // the window is built; the window waits for them only when it first lays out text.
@@ -85,8 +87,6 @@ int main(int argc, char** argv) {
     // writes nothing), that core reads the settings too.
     // That thread runs at idle priority where the machine has a core to spare, so that it never
     // keeps the display server from answering the main thread (idlepriority.h).
-    // Before any other thread runs: this changes the environment (sessionbus.h).
-    TSessionBusAtStart sessionBus;
     std::latch catalogue(1);
     std::promise<bool> runsAhead;
     std::future<std::unique_ptr<TSettingsStore>> settings;
