@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -155,38 +156,74 @@ bool IsUpdateReminderDue() {
     return IsPreRelease() && GetDaysSinceBuild() > 7;
 }
 
+void Tfrm_CheckForUpdate::SetChecking(bool checking) {
+    m_checking = checking;
+    // While the question is out the buttons wait with the user: nothing could answer them.
+    cmd_OK->setEnabled(!checking);
+    cmd_Cancel->setEnabled(!checking);
+}
+
+namespace {
+
+QString VersionMessage(const QString& latest) {
+    return QStringLiteral("You are using version: %1\nLatest version available: %2").arg(GetVersionText(), latest);
+}
+
+// Shows the dialog until the user closes it; the hold keeps the other windows out of reach
+// meanwhile, as modality would, but lets their close requests be kept. Returns the result.
+int ShowUntilClosed(const QPointer<Tfrm_CheckForUpdate>& dialog) {
+    QEventLoop loop;
+    QObject::connect(dialog.data(), &QDialog::finished, &loop, &QEventLoop::quit);
+    QObject::connect(dialog.data(), &QObject::destroyed, &loop, &QEventLoop::quit);
+    dialog->setResult(QDialog::Rejected);
+    dialog->show();
+    dialog->activateWindow();
+    if (dialog->isVisible()) loop.exec();
+    return dialog ? dialog->result() : int(QDialog::Rejected);
+}
+
+} // namespace
+
 void RunUpdateCheck(QWidget* owner) {
-    TBusyCursor busy;
     const bool preRelease = IsPreRelease();
     const QUrl download = MakerAddress(preRelease ? QStringLiteral("/downloads_beta.asp")
                                                   : QStringLiteral("/quantara/download.asp"));
-
-    QString message;
-    if (preRelease) {
-        message = QStringLiteral("This is a beta version. It is recommended that you check often for a newer "
-                                 "version from the %1 web site:")
-                      .arg(GetMakerName());
-    } else {
-        // The owner may go while the query waits (the program is asked to quit).
-        const QPointer<QWidget> guard(owner);
-        const QString latest = FetchLatestVersion();
-        if (owner && !guard)
-            return;
-        message = QStringLiteral("You are using version: %1\nLatest version available: %2")
-                      .arg(GetVersionText(), latest);
-    }
 
     // On the heap: should the owner go while the dialog is open, it takes the dialog along.
     const QPointer<Tfrm_CheckForUpdate> dialog = new Tfrm_CheckForUpdate(owner);
     dialog->lab_1->setText(QStringLiteral("This version of %1 was released on %2.")
                                .arg(QStringLiteral("Quantara"), GetBuildDateText()));
-    dialog->lab_2->setText(message);
     dialog->lab_3->setText(GetMakerWebSite());
-    busy.Release();
-    const int result = dialog->exec();
-    if (!dialog)
-        return;
-    if (result == QDialog::Accepted)
-        OpenAddress(download);
+
+    QList<QPointer<QWidget>> closeLater;
+    {
+        // A request to close a window (the main window's close box, Alt+F4) while the check
+        // runs is honoured once the dialog has closed, not lost.
+        TInputHold hold;
+        bool closeDialog = false;
+        if (preRelease) {
+            dialog->lab_2->setText(QStringLiteral("This is a beta version. It is recommended that you check often "
+                                                  "for a newer version from the %1 web site:")
+                                       .arg(GetMakerName()));
+        } else {
+            dialog->lab_2->setText(VersionMessage(QStringLiteral("Checking\u2026")));
+            dialog->SetChecking(true);
+            TBusyCursor busy;
+            dialog->show();
+            const QString latest = FetchLatestVersion();
+            if (!dialog) return;
+            dialog->lab_2->setText(VersionMessage(latest));
+            dialog->SetChecking(false);
+            closeDialog = hold.CloseAsked(dialog);
+        }
+        hold.SetOpen(dialog);
+        const int result = closeDialog ? int(QDialog::Rejected) : ShowUntilClosed(dialog);
+        if (!dialog) return;
+        for (QWidget* window : hold.CloseRequests())
+            if (window != dialog) closeLater.append(window);
+        if (result == QDialog::Accepted) OpenAddress(download);
+    }
     delete dialog;
+    for (const QPointer<QWidget>& window : closeLater)
+        if (window) window->close();
 }

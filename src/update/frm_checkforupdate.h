@@ -34,6 +34,9 @@ class Tfrm_CheckForUpdate : public Tfrm_Base {
 
     // True while the stop icon shows: a pre-release build more than a week old.
     bool ShowsStopIcon() const { return m_stop; }
+    // While the web site is asked: "Checking…" shows and the buttons wait.
+    void SetChecking(bool checking);
+    bool Checking() const { return m_checking; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,12 +48,14 @@ class Tfrm_CheckForUpdate : public Tfrm_Base {
     void ApplyLinkColour();
 
     bool m_stop = false;
+    bool m_checking = false;
 };
 
 // Whether the start-up reminder is due: a pre-release build more than 7 days old.
 bool IsUpdateReminderDue();
 
 // The update check command: fills the dialog (asking the web site for the latest version
-// unless this is a pre-release build), shows it modally, and opens the download page when
-// the user chooses Download.
+// unless this is a pre-release build, "Checking…" meanwhile), shows it until the user closes
+// it, with the other windows out of reach, and opens the download page when the user chooses
+// Download. A window asked to close meanwhile closes afterwards.
 void RunUpdateCheck(QWidget* owner);

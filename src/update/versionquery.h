@@ -1,9 +1,13 @@
 #pragma once
 // Asks the maker's web site for the latest version. The request is synchronous for the
 // caller but bounded: one timer covers the whole exchange, and the wait runs a local event
-// loop that keeps the windows painted while it holds back the user's input.
+// loop that keeps the windows painted; TInputHold keeps the user's commands out meanwhile.
+#include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <QWidget>
 
 #include <chrono>
 #include <functional>
@@ -26,7 +30,8 @@ QUrl MakerAddress(const QString& path);
 
 // The version text of a reply body: decoded as UTF-8, its first line only, without control
 // or invisible formatting characters, trimmed and cut to 40 characters; "<unknown>" when
-// nothing is left.
+// nothing is left or what is left does not read as a version: a digit first, then digits,
+// letters, dots, hyphens, plus signs and blanks ("2.9.1", "3.0 beta 2", "1.4.2-rc1+42").
 QString VersionFromReply(const QByteArray& body);
 
 // Whether the query may follow a redirect from one address to the next: to https, or to
@@ -34,7 +39,33 @@ QString VersionFromReply(const QByteArray& body);
 bool IsAllowedRedirect(const QUrl& from, const QUrl& to);
 
 // GET address within timeout; the version text of a successful reply, otherwise "<unknown>".
+// The wait takes every event: the caller holds back what must not run meanwhile.
 QString FetchVersion(const QUrl& address, std::chrono::milliseconds timeout);
 
 // The latest version offered by the maker's web site, or "<unknown>".
 QString FetchLatestVersion();
+
+// While it lives, the user's input reaches no window but the open one (none until SetOpen),
+// and a request to close any other window is kept instead of carried out, so that it can be
+// honoured once the wait is over. Events the program sends itself pass as the user's would.
+class TInputHold : public QObject {
+  public:
+    TInputHold();
+    ~TInputHold() override;
+    TInputHold(const TInputHold&) = delete;
+    TInputHold& operator=(const TInputHold&) = delete;
+
+    // The window that takes input from now on, as a modal one would.
+    void SetOpen(QWidget* window);
+    // Whether window was asked to close while held.
+    bool CloseAsked(const QWidget* window) const;
+    // The windows asked to close while held that still exist, in the order asked.
+    QList<QWidget*> CloseRequests() const;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QPointer<QWidget> m_open;
+    QList<QPointer<QWidget>> m_closeAsked;
+};

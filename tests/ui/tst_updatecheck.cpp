@@ -1,6 +1,8 @@
 // The update check against a web site served from a local socket.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTcpServer>
@@ -10,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 #include "frm_checkforupdate.h"
 #include "productinfo.h"
@@ -37,10 +41,13 @@ QByteArray Redirect(const QByteArray& location) {
 
 // A web site on 127.0.0.1. The prepared replies answer the query and then the paths of
 // Chain in turn (the client may send a request again, so they go by path, not by order);
-// other paths are not found. It can also keep silent, or trickle a byte now and then.
+// other paths are not found. It can also keep silent, trickle a byte now and then, or answer
+// the query with a head and then the same piece over and over, as fast as the client takes
+// it, up to FloodLimit.
 class TWebSite : public QObject {
   public:
-    enum TMode { Answer, Silent, Trickle };
+    enum TMode { Answer, Silent, Trickle, TrickleHeaders, Flood };
+    static constexpr qint64 FloodLimit = 64 << 20;
 
     TWebSite() {
         server.listen(QHostAddress::LocalHost, 0);
@@ -60,6 +67,8 @@ class TWebSite : public QObject {
     QList<QByteArray> requests;      // each request's head
     quint16 otherPort = 0;           // another site's, for redirects
     std::function<void()> onRequest; // runs when a request has arrived
+    QByteArray floodHead, floodPiece;
+    qint64 flooded = 0; // bytes of the flood the client's side took
     QTcpServer server;
 
   private:
@@ -76,11 +85,23 @@ class TWebSite : public QObject {
             onRequest();
         if (mode == Silent)
             return;
-        if (mode == Trickle) {
-            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+        if (mode == Trickle || mode == TrickleHeaders) {
+            socket->write(mode == Trickle ? "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n"
+                                          : "HTTP/1.1 200 OK\r\n");
             auto* drip = new QTimer(socket);
-            connect(drip, &QTimer::timeout, socket, [socket] { socket->write("1"); });
+            const QByteArray drop = mode == Trickle ? "1" : "X-Wait: 1\r\n";
+            connect(drip, &QTimer::timeout, socket, [socket, drop] { socket->write(drop); });
             drip->start(20);
+            return;
+        }
+        if (mode == Flood && RequestPath(head) == QueryPath) {
+            // Written as the client reads: what the socket holds unsent stays small.
+            connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket](qint64 n) {
+                flooded += n;
+                if (socket->bytesToWrite() < floodPiece.size() && flooded < FloodLimit)
+                    socket->write(floodPiece);
+            });
+            socket->write(floodHead + floodPiece);
             return;
         }
         QByteArray reply = replies.value(Chain.indexOf(head.split(' ').value(1)), Reply(404, {}));
@@ -89,11 +110,29 @@ class TWebSite : public QObject {
         socket->write(reply);
     }
 
+    static QByteArray RequestPath(const QByteArray& head) { return head.split(' ').value(1); }
+
     QHash<QTcpSocket*, QByteArray> m_buffers;
 };
 
 QByteArray RequestPath(const QByteArray& head) {
     return head.split(' ').value(1);
+}
+
+// The dialog once the answer is in, if it shows.
+Tfrm_CheckForUpdate* ShownDialog() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<Tfrm_CheckForUpdate*>(w); dialog && dialog->isVisible() && !dialog->Checking())
+            return dialog;
+    return nullptr;
+}
+
+// The process's resident memory in bytes.
+qint64 ResidentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 }
 
 // A release or pre-release build of 2010-03-05, checked daysLater days after its build day,
@@ -110,14 +149,14 @@ void SetProduct(bool preRelease, int daysLater, const QString& site) {
     ProductClockOverride() = QDateTime(QDate(2010, 3, 5).addDays(daysLater), QTime(12, 0), Qt::UTC);
 }
 
-// Calls check with the update dialog once it shows (polling: the version query runs its own
-// event loop first), and closes the dialog afterwards unless check did. The polling ends
-// with the test, whose site owns it.
+// Calls check with the update dialog once it shows with its answer (polling: the version
+// query runs its own event loop first), and closes the dialog afterwards unless check did.
+// The polling ends with the test, whose site owns it.
 void WhenDialogShown(QObject* site, std::function<void(Tfrm_CheckForUpdate*)> check) {
     auto* poll = new QTimer(site);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, check] {
-        auto* dialog = qobject_cast<Tfrm_CheckForUpdate*>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
+        Tfrm_CheckForUpdate* dialog = ShownDialog();
+        if (!dialog)
             return;
         poll->stop();
         poll->deleteLater();
@@ -139,6 +178,8 @@ class TestUpdateCheck : public QObject {
     void reply();
     void failure_data();
     void failure();
+    void flood_data();
+    void flood();
     void waitKeepsPainting();
     void releaseBuild_data();
     void releaseBuild();
@@ -149,6 +190,9 @@ class TestUpdateCheck : public QObject {
     void startupReminder_data();
     void startupReminder();
     void menuCommand();
+    void closeRequestDuringTheWait_data();
+    void closeRequestDuringTheWait();
+    void repeatedChecksKeepMemoryFlat();
 
   private:
     std::unique_ptr<TWebSite> site;
@@ -178,12 +222,21 @@ void TestUpdateCheck::reply_data() {
     using L = QList<QByteArray>;
     QTest::newRow("version") << L{Ok("1.4.2")} << "1.4.2";
     QTest::newRow("line end and blanks") << L{Ok("  1.4.2 \r\n")} << "1.4.2";
-    QTest::newRow("markup is text") << L{Ok("<b>9</b>")} << "<b>9</b>";
+    QTest::newRow("words and signs of a version") << L{Ok("3.0 beta 2\n")} << "3.0 beta 2";
+    QTest::newRow("pre-release and build") << L{Ok("1.4.2-rc1+42")} << "1.4.2-rc1+42";
+    QTest::newRow("markup") << L{Ok("<b>9</b>")} << "<unknown>";
+    QTest::newRow("an error page") << L{Ok("<!DOCTYPE html>\n<html><body>Server Error</body></html>")}
+                                   << "<unknown>";
+    QTest::newRow("an error message") << L{Ok("Service Unavailable")} << "<unknown>";
+    QTest::newRow("a letter first") << L{Ok("v1.4.2")} << "<unknown>";
+    QTest::newRow("brackets") << L{Ok("1.4.2 (stable)")} << "<unknown>";
+    QTest::newRow("a script") << L{Ok("1.4<script>")} << "<unknown>";
     QTest::newRow("first line only") << L{Ok("2.0\n<a href=x>Get it</a>")} << "2.0";
     QTest::newRow("first line only, CR") << L{Ok("2.0\rmore")} << "2.0";
     QTest::newRow("cut to 40") << L{Ok(QByteArray("1234567890").repeated(6))}
                                << QString("1234567890").repeated(4);
-    QTest::newRow("cut, then trimmed") << L{Ok(QByteArray(39, 'x') + "   y")} << QString(39, u'x');
+    QTest::newRow("cut, then trimmed") << L{Ok("1." + QByteArray(37, 'x') + "   y")}
+                                       << "1." + QString(37, u'x');
     QTest::newRow("control and invisible characters") << L{Ok("\xEF\xBB\xBF"
                                                               "1.\x01"
                                                               "4\t.2\xE2\x80\xAE")}
@@ -225,6 +278,7 @@ void TestUpdateCheck::failure_data() {
     QTest::newRow("connection refused") << -1;
     QTest::newRow("never answers") << int(TWebSite::Silent);
     QTest::newRow("trickles without end") << int(TWebSite::Trickle);
+    QTest::newRow("trickles headers without end") << int(TWebSite::TrickleHeaders);
 }
 
 void TestUpdateCheck::failure() {
@@ -239,6 +293,52 @@ void TestUpdateCheck::failure() {
     QCOMPARE(FetchLatestVersion(), QStringLiteral("<unknown>"));
     // Bounded by the 500 ms time-out; the margin only keeps a slow machine from failing.
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestUpdateCheck::flood_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray block(32 * 1024, 'x');
+    const QByteArray chunk = "8000\r\n" + block + "\r\n";
+    const QByteArray digits(32 * 1024, '7');
+    QTest::newRow("redirect, endless chunked body")
+        << QByteArray("HTTP/1.1 302 Found\r\nLocation: /a\r\nTransfer-Encoding: chunked\r\n\r\n") << chunk << "1.5";
+    QTest::newRow("redirect, a gigabyte of body")
+        << QByteArray("HTTP/1.1 301 Moved\r\nLocation: /a\r\nContent-Length: 1073741824\r\n\r\n") << block << "1.5";
+    QTest::newRow("not found, endless body")
+        << QByteArray("HTTP/1.1 404 Not Found\r\nContent-Type: text/html\r\n\r\n") << block << "<unknown>";
+    QTest::newRow("success, endless line") << QByteArray("HTTP/1.1 200 OK\r\n\r\n") << digits << QString(40, u'7');
+    QTest::newRow("success, endless chunked line")
+        << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n") << "8000\r\n" + digits + "\r\n"
+        << QString(40, u'7');
+    QTest::newRow("endless headers") << QByteArray("HTTP/1.1 200 OK\r\n")
+                                     << "X-Pad: " + QByteArray(1000, 'a') + "\r\n" << "<unknown>";
+    QTest::newRow("endless header line") << QByteArray("HTTP/1.1 200 OK\r\nX-Pad: ") << block << "<unknown>";
+    QTest::newRow("endless chunk size") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")
+                                        << QByteArray(1024, '0') << "<unknown>";
+}
+
+// A hostile site sends without end: the client reads a few kilobytes of it, drops the
+// connection and gives its answer within the time-out.
+void TestUpdateCheck::flood() {
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, piece);
+    QFETCH(QString, expected);
+    UpdateCheckOverride().timeout = 3s;
+    site->mode = TWebSite::Flood;
+    site->floodHead = head;
+    site->floodPiece = piece;
+    site->replies = {Ok("6.6.6"), Ok("1.5")};
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(FetchLatestVersion(), expected);
+    // The answer comes from what was read, not from the time-out; the margin only keeps a
+    // slow machine from failing.
+    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    // What the system's socket buffers take, and no more.
+    QVERIFY2(site->flooded < 16 << 20, qPrintable(QString::number(site->flooded)));
 }
 
 void TestUpdateCheck::waitKeepsPainting() {
@@ -265,7 +365,7 @@ void TestUpdateCheck::releaseBuild_data() {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("latest");
     QTest::newRow("version") << QByteArray("1.4.2") << "1.4.2";
-    QTest::newRow("markup") << QByteArray("<b>9</b>") << "<b>9</b>";
+    QTest::newRow("markup") << QByteArray("<b>9</b>") << "<unknown>";
     QTest::newRow("no answer") << QByteArray() << "<unknown>";
 }
 
@@ -276,9 +376,16 @@ void TestUpdateCheck::releaseBuild() {
         site->mode = TWebSite::Silent;
     site->replies = {Ok(body)};
     Qt::CursorShape cursorDuringRequest = Qt::ArrowCursor;
+    QString textDuringRequest;
+    bool buttonsDuringRequest = true;
     site->onRequest = [&] {
         if (const QCursor* c = QApplication::overrideCursor())
             cursorDuringRequest = c->shape();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<Tfrm_CheckForUpdate*>(w); d && d->isVisible()) {
+                textDuringRequest = d->lab_2->text();
+                buttonsDuringRequest = d->cmd_OK->isEnabled() || d->cmd_Cancel->isEnabled();
+            }
     };
     bool shown = false;
     WhenDialogShown(site.get(), [&](Tfrm_CheckForUpdate* d) {
@@ -301,6 +408,8 @@ void TestUpdateCheck::releaseBuild() {
     QVERIFY(shown);
     QCOMPARE(site->requests.size(), 1);
     QCOMPARE(cursorDuringRequest, Qt::WaitCursor);
+    QCOMPARE(textDuringRequest, QStringLiteral("You are using version: 1.4\nLatest version available: Checking\u2026"));
+    QVERIFY(!buttonsDuringRequest);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
@@ -409,6 +518,64 @@ void TestUpdateCheck::menuCommand() {
     });
     fixture.W().Actions().act_Help_CheckForUpdate->trigger();
     QVERIFY(shownText.endsWith(QStringLiteral("Latest version available: 1.4.2")));
+}
+
+void TestUpdateCheck::closeRequestDuringTheWait_data() {
+    QTest::addColumn<bool>("closeDialog");
+    QTest::newRow("the main window") << false;
+    QTest::newRow("the dialog") << true;
+}
+
+// A request to close a window while the web site is asked, as the window manager sends it
+// for the close box or Alt+F4, is carried out once the check is over.
+void TestUpdateCheck::closeRequestDuringTheWait() {
+    QFETCH(bool, closeDialog);
+    site->replies = {Ok("1.4.2")};
+    TWindowFixture fixture;
+    site->onRequest = [&] {
+        QWidget* target = &fixture.W();
+        if (closeDialog)
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<Tfrm_CheckForUpdate*>(w) && w->isVisible()) target = w;
+        QCloseEvent close;
+        QCoreApplication::sendEvent(target->windowHandle(), &close);
+        // The user's input is held back meanwhile.
+        QTest::keyClick(fixture.P().txt_In, Qt::Key_5);
+    };
+    bool shown = false;
+    bool windowOpenMeanwhile = false;
+    WhenDialogShown(site.get(), [&](Tfrm_CheckForUpdate*) {
+        shown = true;
+        windowOpenMeanwhile = fixture.W().isVisible();
+    });
+    fixture.W().Actions().act_Help_CheckForUpdate->trigger();
+    QCOMPARE(shown, !closeDialog);
+    if (!closeDialog)
+        QVERIFY(windowOpenMeanwhile);
+    QCOMPARE(fixture.W().isVisible(), closeDialog);
+    QVERIFY(!ShownDialog());
+    QCOMPARE(fixture.In(), QString());
+}
+
+// What a check creates goes with it: the dialog, the connection, the client. Over many checks
+// a leak of a few hundred kilobytes each would show; the bound leaves room for the allocator.
+void TestUpdateCheck::repeatedChecksKeepMemoryFlat() {
+    site->replies = {Ok("1.4.2")};
+    TWindowFixture fixture;
+    const auto check = [&] {
+        WhenDialogShown(site.get(), [](Tfrm_CheckForUpdate*) {});
+        fixture.W().Actions().act_Help_CheckForUpdate->trigger();
+    };
+    for (int i = 0; i < 5; ++i)
+        check();
+    const qint64 before = ResidentBytes();
+    QVERIFY(before > 0);
+    constexpr int Checks = 40;
+    for (int i = 0; i < Checks; ++i)
+        check();
+    const qint64 growth = ResidentBytes() - before;
+    QVERIFY2(growth < 12 << 20, qPrintable(QStringLiteral("%1 KiB more after %2 checks").arg(growth >> 10).arg(Checks)));
+    QCOMPARE(site->requests.size(), 5 + Checks);
 }
 
 QUANTARA_UI_TEST_MAIN(TestUpdateCheck)
