@@ -1,5 +1,6 @@
 #pragma once
-// The built-in catalogue: 43 categories with 829 units, built in code.
+// The built-in catalogue, built in code: the registry of categories in catalogue.cpp, one
+// builder per category in the files of its family.
 #include <span>
 #include <string_view>
 
