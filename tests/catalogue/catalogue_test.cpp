@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "catalogue.h"
 #include "config.h"
 #include "dump.h"
+#include "formulas.h"
 #include "memoryview.h"
 #include "names.h"
 
@@ -55,91 +57,54 @@ protected:
     TConfig config;
 };
 
-struct CategoryRow {
-    const char* name;
-    int units;
-    const char* base;       // in built-in order
-    const char* sortedBase; // with the units sorted by name
-    bool special;
-};
-
-const CategoryRow kCategories[] = {
-    {"Length", 37, "meter", "meter", false},
-    {"Area", 29, "meter²", "meter²", false},
-    {"Volume", 49, "meter³", "meter³", false},
-    {"Volume - Dry", 6, "pint", "pint", false},
-    {"Time", 20, "day", "day", false},
-    {"Speed", 22, "meter/second", "meter/second", false},
-    {"Mass", 34, "kilogram", "kilogram", false},
-    {"Density", 19, "gram/meter³", "gram/meter³", false},
-    {"Force", 14, "newton", "joule/meter", false},
-    {"Energy", 46, "joule", "joule", false},
-    {"Power", 31, "watt", "watt", false},
-    {"Pressure", 31, "pascal", "newton/meter²", false},
-    {"Flow", 49, "gallon/minute", "gallon/minute", false},
-    {"Temperature", 5, "Celsius", "Celsius", true},
-    {"Temperature Interval", 5, "Celsius", "Celsius", true},
-    {"Thermal Expansion", 5, "length/length/Celsius", "length/length/Celsius", true},
-    {"Acceleration", 9, "meter/second²", "meter/second²", false},
-    {"Angle", 19, "degree", "degree", true},
-    {"Angular Velocity", 12, "degree/second", "degree/second", false},
-    {"Luminance", 17, "stilb", "candela/centimeter²", false},
-    {"Illumination", 11, "foot-candle", "foot-candle", false},
-    {"Numbers", 40, "binary", "binary", true},
-    {"Fractions", 3, "fraction", "fraction", true},
-    {"Data Storage", 44, "octet", "byte", false},
-    {"Data Transfer", 145, "byte/second", "byte/second", false},
-    {"Dynamic Viscosity", 11, "newton-second/meter²", "newton-second/meter²", false},
-    {"Kinematic Viscosity", 6, "stoke", "stoke", false},
-    {"Conductance", 10, "mho", "mho", false},
-    {"Capacitance", 3, "farad", "farad", false},
-    {"Charge", 8, "coulomb", "ampere-second", false},
-    {"Thermal Conductivity", 6, "BTU-inch/hour-foot²-°F", "BTU-inch/hour-foot²-°F", false},
-    {"Radiation - Activity", 15, "becquerel", "becquerel", false},
-    {"Radiation - Exposure", 11, "sievert", "millicurie of intensity hour", false},
-    {"Radiation - Absorbed Dose", 6, "gray", "gray", false},
-    {"Fuel Efficiency", 7, "miles/gallon", "miles/gallon", true},
-    {"Specific Heat", 3, "BTU/pound °F", "BTU/pound °F", false},
-    {"Latent Heat", 3, "BTU/pound", "BTU/pound", false},
-    {"HVAC Efficiency", 3, "energy efficiency ratio", "energy efficiency ratio", true},
-    {"Hydrometer", 2, "specific gravity (60°F/60°F)", "specific gravity (60°F/60°F)", true},
-    {"Magnetomotive Force", 5, "ampere turn", "ampere turn", false},
-    {"Magnetic Field Strength", 4, "ampere/meter", "ampere turn/meter", false},
-    {"Magnetic Flux", 13, "weber", "tesla meter²", false},
-    {"Magnetic Flux Density", 11, "tesla", "tesla", false},
-};
-
 std::string BaseName(const TUnits& u) {
     const int32_t p = u.GetBaseUnitPos();
     return p > 0 ? u.Unit(p).name : "(none)";
 }
 
+// The names, units, factors and base units of every category are in the golden dump; these are
+// the facts about the categories that the dump does not show.
 TEST_F(WholeCatalogue, CategoriesInBuiltInOrderWithTheirFlags) {
-    ASSERT_EQ(std::size(kCategories), 43u);
-    ASSERT_EQ(Categories->count, 43);
-    ASSERT_EQ(view.tabs.size(), 43u);
-    int units = 0;
+    const std::map<std::string, TConvertFunc> special = {
+        {"Temperature", TemperatureConvert},
+        {"Temperature Interval", TemperatureIntervalConvert},
+        {"Thermal Expansion", ThermalExpansionConvert},
+        {"Angle", AngleConvert},
+        {"Numbers", NumberBaseConvert},
+        {"Fractions", FractionConvert},
+        {"Fuel Efficiency", FuelEfficiencyConvert},
+        {"HVAC Efficiency", HvacEfficiencyConvert},
+        {"Hydrometer", HydrometerConvert},
+    };
+    const auto names = BuiltinCategoryNames();
+    ASSERT_EQ(Categories->count, static_cast<int32_t>(names.size()));
+    ASSERT_EQ(view.tabs.size(), names.size());
+    std::size_t specials = 0;
     for (int32_t p = 1; p <= Categories->count; ++p) {
-        const CategoryRow& row = kCategories[p - 1];
+        const std::size_t i = static_cast<std::size_t>(p - 1);
         const TUnits& u = Categories->Category(p);
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(u.name, row.name);
-        EXPECT_EQ(Categories->allcats[static_cast<std::size_t>(p - 1)], row.name);
-        EXPECT_EQ(view.tabs[static_cast<std::size_t>(p - 1)], row.name);
+        SCOPED_TRACE(u.name);
+        EXPECT_EQ(u.name, names[i]);
+        EXPECT_EQ(Categories->allcats[i], u.name);
+        EXPECT_EQ(view.tabs[i], u.name);
         EXPECT_EQ(u.index, p);
-        EXPECT_EQ(u.count, row.units);
-        EXPECT_EQ(BaseName(u), row.base);
-        EXPECT_EQ(u.special, row.special);
-        EXPECT_EQ(u.readonly, row.special);
-        EXPECT_EQ(u.convfunc == LinearConvert, !row.special);
+        EXPECT_GE(u.count, 2);
+        EXPECT_GT(u.GetBaseUnitPos(), 0);
+        const auto s = special.find(u.name);
+        const bool isSpecial = s != special.end();
+        if (isSpecial) ++specials;
+        EXPECT_EQ(u.special, isSpecial);
+        EXPECT_EQ(u.readonly, isSpecial);
+        EXPECT_EQ(u.convfunc, isSpecial ? s->second : LinearConvert);
         EXPECT_FALSE(u.custom);
-        units += u.count;
     }
-    EXPECT_EQ(units, 829);
-    EXPECT_EQ(PressureCat, 12);
-    EXPECT_EQ(NumbersCat, 22);
-    EXPECT_EQ(FractionsCat, 23);
-    EXPECT_EQ(Categories->GetCatPos("Pressure"), PressureCat);
+    EXPECT_EQ(specials, special.size());
+    EXPECT_EQ(PressureCat, Categories->GetCatPos("Pressure"));
+    EXPECT_EQ(NumbersCat, Categories->GetCatPos("Numbers"));
+    EXPECT_EQ(FractionsCat, Categories->GetCatPos("Fractions"));
+    EXPECT_GT(PressureCat, 0);
+    EXPECT_GT(NumbersCat, 0);
+    EXPECT_GT(FractionsCat, 0);
 }
 
 // A command that needs one category builds it alone; it must hold exactly what the whole
@@ -193,7 +158,6 @@ TEST_F(WholeCatalogue, EachCategoryBuiltAloneEqualsItsPlaceInTheWhole) {
 // Facts about the data as a whole that a single wrong entry breaks.
 TEST_F(WholeCatalogue, NamesAndFactorsStayWithinTheLimits) {
     std::size_t longestUnit = 0, longestCategory = 0;
-    int abbreviations = 0;
     for (int32_t p = 1; p <= Categories->count; ++p) {
         const TUnits& u = Categories->Category(p);
         SCOPED_TRACE(u.name);
@@ -210,43 +174,63 @@ TEST_F(WholeCatalogue, NamesAndFactorsStayWithinTheLimits) {
                 EXPECT_EQ(r.factor, static_cast<Extended>(i)) << r.name;
             }
             longestUnit = std::max(longestUnit, Utf8Length(r.name));
-            if (!r.abbrev.empty()) ++abbreviations;
         }
     }
     EXPECT_EQ(longestUnit, 40u);
     EXPECT_EQ(longestCategory, 25u);
-    EXPECT_EQ(abbreviations, 26);
 }
 
+// Sorting by name makes the first unit of factor exactly 1 in the new order the base unit.
 TEST_F(WholeCatalogue, SortingChangesTheBaseUnitOfEightCategories) {
+    const std::map<std::string, std::string> sortedBase = {
+        {"Force", "joule/meter"},
+        {"Pressure", "newton/meter²"},
+        {"Luminance", "candela/centimeter²"},
+        {"Data Storage", "byte"},
+        {"Charge", "ampere-second"},
+        {"Radiation - Exposure", "millicurie of intensity hour"},
+        {"Magnetic Field Strength", "ampere turn/meter"},
+        {"Magnetic Flux", "tesla meter²"},
+    };
     const std::string built = Dump(true);
+    std::vector<std::string> builtBase;
+    for (int32_t p = 1; p <= Categories->count; ++p) builtBase.push_back(BaseName(Categories->Category(p)));
     Categories->Sort(true);
-    int changed = 0;
     for (int32_t p = 1; p <= Categories->count; ++p) {
-        const CategoryRow& row = kCategories[p - 1];
-        EXPECT_EQ(BaseName(Categories->Category(p)), row.sortedBase) << row.name;
-        if (std::string(row.base) != row.sortedBase) ++changed;
+        const TUnits& u = Categories->Category(p);
+        const auto changed = sortedBase.find(u.name);
+        EXPECT_EQ(BaseName(u), changed != sortedBase.end() ? changed->second : builtBase[static_cast<std::size_t>(p - 1)])
+            << u.name;
     }
-    EXPECT_EQ(changed, 8);
     Categories->Sort(false);
     for (int32_t p = 1; p <= Categories->count; ++p)
-        EXPECT_EQ(BaseName(Categories->Category(p)), kCategories[p - 1].base);
+        EXPECT_EQ(BaseName(Categories->Category(p)), builtBase[static_cast<std::size_t>(p - 1)]);
     // Sorted and put back, as a start sorts ahead and settings that keep the built order
     // undo it: every unit back in its place.
     EXPECT_EQ(Dump(true), built);
 }
 
-TEST_F(WholeCatalogue, ThreeFactorsNextToOneAreNotOne) {
+// Factors that the dump shows as 1 to ten digits: some are exactly 1, three are not.
+TEST_F(WholeCatalogue, FactorsNextToOneAreExactlyOneOrNot) {
     const struct {
         const char *category, *unit;
-    } rows[] = {{"Density", "milligram/liter"},
-                {"Dynamic Viscosity", "pascal-second"},
-                {"Kinematic Viscosity", "centimeter²/second"}};
+        bool one;
+    } rows[] = {{"Density", "milligram/liter", false},
+                {"Dynamic Viscosity", "pascal-second", false},
+                {"Kinematic Viscosity", "centimeter²/second", false},
+                {"Energy", "joule", true},
+                {"Energy", "watt-second", true},
+                {"Energy", "newton-meter", true},
+                {"Mass", "kilogram", true}};
     for (const auto& row : rows) {
         const TUnits& u = Categories->Category(Categories->GetCatPos(row.category));
         const int32_t p = u.GetUnitPos(row.unit);
         ASSERT_GT(p, 0) << row.unit;
         const Extended f = u.Unit(p).factor;
+        if (row.one) {
+            EXPECT_EQ(f, 1.0L) << row.unit;
+            continue;
+        }
         EXPECT_NE(f, 1.0L) << row.unit;
         EXPECT_LT(std::fabs(f - 1.0L), 1e-15L) << row.unit;
     }
@@ -256,11 +240,15 @@ TEST_F(WholeCatalogue, DumpTotalsAndLines) {
     for (const bool factors : {false, true}) {
         SCOPED_TRACE(factors ? "with factors" : "names only");
         const std::string d = Dump(factors);
-        EXPECT_TRUE(d.ends_with("\r\n\r\n\r\nTotal Categories = 43\r\nTotal Units      = 829\r\n"));
+        std::size_t units = 0;
+        for (int32_t p = 1; p <= Categories->count; ++p) units += static_cast<std::size_t>(Categories->Category(p).count);
+        const auto cats = static_cast<std::size_t>(Categories->count);
+        EXPECT_TRUE(d.ends_with("\r\n\r\n\r\nTotal Categories = " + std::to_string(cats) +
+                                "\r\nTotal Units      = " + std::to_string(units) + "\r\n"));
         // An empty line and a name per category, a line per unit, two empty lines and the totals.
         std::size_t lines = 0;
         for (std::size_t at = 0; (at = d.find("\r\n", at)) != std::string::npos; at += 2) ++lines;
-        EXPECT_EQ(lines, 43u * 2 + 829 + 2 + 2);
+        EXPECT_EQ(lines, cats * 2 + units + 2 + 2);
         EXPECT_EQ(d.find('\n'), d.find("\r\n") + 1);
     }
 

@@ -1,4 +1,6 @@
-// The built-in categories "Length" to "Illumination": layout, flags and conversions.
+// The built-in units at work: conversions through the engine, the short forms their records
+// keep, and what the special categories allow. Their names, order and factors are pinned by
+// the golden dump (catalogue_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +16,7 @@ namespace {
 
 // Builds the catalogue the way start-up does: no window yet and a blank settings record, so
 // nothing is sorted while the units are added.
-class FirstHalf : public ::testing::Test {
+class BuiltinUnits : public ::testing::Test {
 protected:
     void SetUp() override {
         savedConfig_ = Config;
@@ -34,159 +36,13 @@ protected:
         MainView = savedView_;
     }
 
-    static const TUnits& Cat(const std::string& name) { return Categories->Category(Categories->GetCatPos(name)); }
-
-    static std::string Convert(const std::string& cat, const std::string& value, const std::string& from,
-                               const std::string& to) {
-        const int32_t c = Categories->GetCatPos(cat);
-        const TUnits& u = Categories->Category(c);
-        std::string result;
-        ConvertOne(c, value, u.GetUnitPos(from) - 1, u.GetUnitPos(to) - 1, result);
-        return result;
-    }
+    static TUnits& Cat(const std::string& name) { return Categories->Category(Categories->GetCatPos(name)); }
 
 private:
     TConfig blank_;
     TConfig* savedConfig_ = nullptr;
     TMainView* savedView_ = nullptr;
 };
-
-struct CategoryLayout {
-    const char* name;
-    int32_t units;
-    const char* base;
-    TConvertFunc func; // null: linear
-};
-
-const std::vector<CategoryLayout> kLayout = {
-    {"Length", 37, "meter", nullptr},
-    {"Area", 29, "meter²", nullptr},
-    {"Volume", 49, "meter³", nullptr},
-    {"Volume - Dry", 6, "pint", nullptr},
-    {"Time", 20, "day", nullptr},
-    {"Speed", 22, "meter/second", nullptr},
-    {"Mass", 34, "kilogram", nullptr},
-    {"Density", 19, "gram/meter³", nullptr},
-    {"Force", 14, "newton", nullptr},
-    {"Energy", 46, "joule", nullptr},
-    {"Power", 31, "watt", nullptr},
-    {"Pressure", 31, "pascal", nullptr},
-    {"Flow", 49, "gallon/minute", nullptr},
-    {"Temperature", 5, "Celsius", TemperatureConvert},
-    {"Temperature Interval", 5, "Celsius", TemperatureIntervalConvert},
-    {"Thermal Expansion", 5, "length/length/Celsius", ThermalExpansionConvert},
-    {"Acceleration", 9, "meter/second²", nullptr},
-    {"Angle", 19, "degree", AngleConvert},
-    {"Angular Velocity", 12, "degree/second", nullptr},
-    {"Luminance", 17, "stilb", nullptr},
-    {"Illumination", 11, "foot-candle", nullptr},
-};
-
-TEST_F(FirstHalf, CategoriesInBuiltInOrderWithTheirFlags) {
-    ASSERT_GE(Categories->count, 21);
-    EXPECT_EQ(PressureCat, 12);
-    for (std::size_t i = 0; i < kLayout.size(); ++i) {
-        const CategoryLayout& l = kLayout[i];
-        const int32_t p = static_cast<int32_t>(i) + 1;
-        SCOPED_TRACE(l.name);
-        const TUnits& u = Categories->Category(p);
-        EXPECT_EQ(u.name, l.name);
-        EXPECT_EQ(Categories->allcats[i], l.name);
-        EXPECT_EQ(u.index, p);
-        EXPECT_EQ(u.count, l.units);
-        EXPECT_EQ(static_cast<int32_t>(u.allunits.size()), l.units);
-        ASSERT_GT(u.GetBaseUnitPos(), 0);
-        EXPECT_EQ(u.Unit(u.GetBaseUnitPos()).name, l.base);
-        const bool special = l.func != nullptr;
-        EXPECT_EQ(u.special, special);
-        EXPECT_EQ(u.readonly, special);
-        EXPECT_FALSE(u.custom);
-        EXPECT_EQ(u.convfunc, special ? l.func : LinearConvert);
-        for (int32_t k = 1; k <= u.count; ++k) {
-            EXPECT_EQ(u.Unit(k).order, k);
-            EXPECT_EQ(u.allunits[static_cast<std::size_t>(k - 1)], u.Unit(k).name);
-            EXPECT_NE(u.Unit(k).factor, 0);
-        }
-    }
-}
-
-TEST_F(FirstHalf, FirstAndLastUnits) {
-    EXPECT_EQ(Cat("Length").Unit(1).name, "kilometer");
-    EXPECT_EQ(Cat("Length").Unit(4).name, "meter");
-    EXPECT_EQ(Cat("Length").Unit(37).name, "twip");
-    EXPECT_EQ(Cat("Flow").Unit(49).name, "inch³/second");
-    EXPECT_EQ(Cat("Temperature").Unit(5).name, "Réaumur");
-    EXPECT_EQ(Cat("Power").Unit(7).name, "pferdestärke (ps)");
-}
-
-// Sorting by name moves the first unit with a factor of exactly 1 in some categories.
-TEST_F(FirstHalf, BaseUnitsWhenSortedByName) {
-    Categories->Sort(true);
-    const std::vector<std::pair<const char*, const char*>> bases = {
-        {"Length", "meter"},       {"Force", "joule/meter"}, {"Pressure", "newton/meter²"},
-        {"Energy", "joule"},       {"Luminance", "candela/centimeter²"},
-        {"Density", "gram/meter³"}, {"Illumination", "foot-candle"},
-    };
-    for (const auto& [cat, base] : bases) {
-        const TUnits& u = Cat(cat);
-        ASSERT_GT(u.GetBaseUnitPos(), 0) << cat;
-        EXPECT_EQ(u.Unit(u.GetBaseUnitPos()).name, base) << cat;
-    }
-    Categories->Sort(false);
-    EXPECT_EQ(Cat("Force").Unit(Cat("Force").GetBaseUnitPos()).name, "newton");
-}
-
-TEST_F(FirstHalf, FactorsThatMustOrMustNotBeExactlyOne) {
-    const TUnits& density = Cat("Density");
-    const Extended mgl = density.Unit(density.GetUnitPos("milligram/liter")).factor;
-    EXPECT_NE(mgl, 1.0L);
-    EXPECT_NEAR(static_cast<double>(mgl), 1.0, 1e-15);
-
-    const TUnits& energy = Cat("Energy");
-    for (const char* n : {"joule", "watt-second", "newton-meter"})
-        EXPECT_EQ(energy.Unit(energy.GetUnitPos(n)).factor, 1.0L) << n;
-    const TUnits& mass = Cat("Mass");
-    EXPECT_EQ(mass.Unit(mass.GetUnitPos("kilogram")).factor, 1.0L);
-}
-
-TEST_F(FirstHalf, Abbreviations) {
-    const std::vector<std::vector<const char*>> expected = {
-        {"Speed", "light", "c"},
-        {"Energy", "meter-kilopond", "mkp"},
-        {"Thermal Expansion", "length/length/Celsius", "1/C"},
-        {"Thermal Expansion", "length/length/Fahrenheit", "1/F"},
-        {"Thermal Expansion", "length/length/Kelvin", "1/K"},
-        {"Thermal Expansion", "length/length/Rankine", "1/R"},
-        {"Thermal Expansion", "length/length/Réaumur", "1/r"},
-        {"Acceleration", "meter/second²", "m/s²"},
-        {"Acceleration", "centimeter/second²", "cm/s²"},
-        {"Acceleration", "gravitational", "g"},
-        {"Acceleration", "freefall", "g"},
-        {"Acceleration", "galileo", "gal"},
-        {"Acceleration", "mile/second²", "mile/sec²"},
-        {"Acceleration", "yard/second²", "yard/sec²"},
-        {"Acceleration", "foot/second²", "ft/sec²"},
-        {"Acceleration", "inch/second²", "in/sec²"},
-    };
-    for (const auto& e : expected) {
-        const TUnits& u = Cat(e[0]);
-        ASSERT_GT(u.GetUnitPos(e[1]), 0) << e[1];
-        EXPECT_EQ(u.Unit(u.GetUnitPos(e[1])).abbrev, e[2]) << e[1];
-    }
-    int withAbbrev = 0;
-    for (int32_t c = 1; c <= 21; ++c)
-        for (int32_t k = 1; k <= Categories->Category(c).count; ++k)
-            if (!Categories->Category(c).Unit(k).abbrev.empty()) ++withAbbrev;
-    EXPECT_EQ(withAbbrev, static_cast<int>(expected.size()));
-}
-
-TEST_F(FirstHalf, CustomUnitsOnlyInLinearCategories) {
-    TUnits& length = Categories->Category(1);
-    EXPECT_EQ(length.Add("test span", "", 2), 38);
-    TUnits& temperature = Categories->Category(14);
-    EXPECT_THROW(temperature.Add("test degree", "", 6), ECatalogError);
-    EXPECT_EQ(temperature.count, 5);
-}
 
 struct ConversionCase {
     const char* cat;
@@ -258,15 +114,133 @@ const std::vector<ConversionCase> kConversions = {
     {"Luminance", "1", "foot-lambert", "candela/meter²", "3.4262591"},
     {"Illumination", "1", "foot-candle", "lux", "10.76391042"},
     {"Illumination", "1", "phot", "lux", "10000"},
+    {"Numbers", "ff", "hexadecimal", "base- 2", "11111111"},
+    {"Numbers", "FF", "hexadecimal", "base-36", "73"},
+    {"Numbers", "255", "base-10", "Roman numeral", "CCLV"},
+    {"Numbers", "Z", "base-36", "decimal", "35"},
+    {"Numbers", "9", "base- 9", "decimal", "invalid base-9 number"},
+    {"Fractions", "2.5", "fraction", "mixed number", "2+1/2"},
+    {"Fractions", "2.5", "fraction", "fraction", "5/2"},
+    {"Data Storage", "1", "kilobyte", "byte", "1024"},
+    {"Data Storage", "1", "kilobyte (10^3 bytes)", "byte", "1000"},
+    {"Data Storage", "1", "gigabyte", "megabyte", "1024"},
+    {"Data Storage", "1", "byte", "bit", "8"},
+    {"Data Storage", "1", "floppy disk (3.5\", HD)", "byte", "1457664"},
+    {"Data Storage", "1", "floppy disk (3.5\", DD)", "floppy disk (3.5\", HD)", "0.5"},
+    {"Data Transfer", "1", "kilobyte/second", "byte/second", "1000"},
+    {"Data Transfer", "1", "DVD 10X", "DVD  1X", "10"},
+    {"Data Transfer", "1", "CD 52X", "CD  1X", "52"},
+    {"Data Transfer", "1", "Blu-ray 12X", "Blu-ray  1X", "12"},
+    {"Data Transfer", "1", "T1", "kilobit/second", "1544"},
+    {"Data Transfer", "1", "modem (56k)", "character/second", "5600"},
+    {"Data Transfer", "1", "IDE (UDMA-133)", "megabyte/second", "133.3333333"},
+    {"Data Transfer", "1", "PCI Express 3.0 (x16)", "gigabyte/second", "16"},
+    {"Dynamic Viscosity", "1", "poise", "centipoise", "100"},
+    {"Kinematic Viscosity", "1", "meter²/second", "stoke", "10000"},
+    {"Conductance", "1", "kilosiemens", "millisiemens", "1000000"},
+    {"Capacitance", "1", "abfarad", "farad", "1000000000"},
+    {"Charge", "1", "ampere-hour", "coulomb", "3600"},
+    {"Thermal Conductivity", "1", "watt/centimeter-°C", "watt/meter-K", "100"},
+    {"Radiation - Activity", "1", "curie", "becquerel", "3.7E010"},
+    {"Radiation - Activity", "60", "disintegrations/minute", "becquerel", "1"},
+    {"Radiation - Exposure", "1", "sievert", "roentgen", "8.38"},
+    {"Radiation - Exposure", "1", "sievert", "rem", "100"},
+    {"Radiation - Absorbed Dose", "1", "gray", "rad", "100"},
+    {"Fuel Efficiency", "10", "liters/100 kilometers", "miles/gallon", "23.52145833"},
+    {"Specific Heat", "1", "BTU/pound °F", "kilojoule/kilogram °K", "4.1868"},
+    {"Latent Heat", "1", "calorie/gram", "BTU/pound", "1.8"},
+    {"HVAC Efficiency", "1", "kilowatt/ton", "energy efficiency ratio", "12"},
+    {"Hydrometer", "10", "°API", "specific gravity (60°F/60°F)", "1"},
+    {"Magnetomotive Force", "1", "ampere turn", "gilbert", "1.256637061"},
+    {"Magnetic Field Strength", "1", "ampere/meter", "oersted", "0.01256637061"},
+    {"Magnetic Flux", "1", "weber", "unit pole", "7957747.155"},
+    {"Magnetic Flux", "1", "weber", "maxwell", "100000000"},
+    {"Magnetic Flux Density", "1", "tesla", "maxwell/meter²", "100000000"},
+    {"Magnetic Flux Density", "1", "tesla", "gauss", "10000"},
+    {"Magnetic Flux Density", "1", "tesla", "weber/meter²", "1"},
 };
 
-TEST_F(FirstHalf, Conversions) {
+TEST_F(BuiltinUnits, Conversions) {
     for (const ConversionCase& c : kConversions) {
         SCOPED_TRACE(std::string(c.cat) + ": " + c.value + " " + c.from + " -> " + c.to);
-        ASSERT_GT(Cat(c.cat).GetUnitPos(c.from), 0);
-        ASSERT_GT(Cat(c.cat).GetUnitPos(c.to), 0);
-        EXPECT_EQ(Convert(c.cat, c.value, c.from, c.to), c.result);
+        const int32_t cat = Categories->GetCatPos(c.cat);
+        ASSERT_GT(cat, 0);
+        const TUnits& u = Categories->Category(cat);
+        const int32_t in = u.GetUnitPos(c.from), out = u.GetUnitPos(c.to);
+        ASSERT_GT(in, 0);
+        ASSERT_GT(out, 0);
+        std::string result;
+        ConvertOne(cat, c.value, in - 1, out - 1, result);
+        EXPECT_EQ(result, c.result);
     }
+}
+
+// The short forms the unit records keep, and no other unit keeps one.
+TEST_F(BuiltinUnits, Abbreviations) {
+    const std::vector<std::vector<const char*>> expected = {
+        {"Speed", "light", "c"},
+        {"Energy", "meter-kilopond", "mkp"},
+        {"Thermal Expansion", "length/length/Celsius", "1/C"},
+        {"Thermal Expansion", "length/length/Fahrenheit", "1/F"},
+        {"Thermal Expansion", "length/length/Kelvin", "1/K"},
+        {"Thermal Expansion", "length/length/Rankine", "1/R"},
+        {"Thermal Expansion", "length/length/Réaumur", "1/r"},
+        {"Acceleration", "meter/second²", "m/s²"},
+        {"Acceleration", "centimeter/second²", "cm/s²"},
+        {"Acceleration", "gravitational", "g"},
+        {"Acceleration", "freefall", "g"},
+        {"Acceleration", "galileo", "gal"},
+        {"Acceleration", "mile/second²", "mile/sec²"},
+        {"Acceleration", "yard/second²", "yard/sec²"},
+        {"Acceleration", "foot/second²", "ft/sec²"},
+        {"Acceleration", "inch/second²", "in/sec²"},
+        {"Radiation - Activity", "terabecquerel", "TBq"},
+        {"Radiation - Activity", "gigabecquerel", "GBq"},
+        {"Radiation - Activity", "megabecquerel", "MBq"},
+        {"Radiation - Activity", "kilobecquerel", "kBq"},
+        {"Radiation - Activity", "becquerel", "Bq"},
+        {"Radiation - Activity", "millibecquerel", "mBq"},
+        {"Radiation - Activity", "kilocurie", "kCi"},
+        {"Radiation - Activity", "curie", "Ci"},
+        {"Radiation - Activity", "millicurie", "mCi"},
+        {"Radiation - Activity", "microcurie", "µCi"},
+    };
+    for (const auto& e : expected) {
+        const TUnits& u = Cat(e[0]);
+        ASSERT_GT(u.GetUnitPos(e[1]), 0) << e[1];
+        EXPECT_EQ(u.Unit(u.GetUnitPos(e[1])).abbrev, e[2]) << e[1];
+    }
+    std::size_t withAbbrev = 0;
+    for (int32_t c = 1; c <= Categories->count; ++c)
+        for (int32_t k = 1; k <= Categories->Category(c).count; ++k)
+            if (!Categories->Category(c).Unit(k).abbrev.empty()) ++withAbbrev;
+    EXPECT_EQ(withAbbrev, expected.size());
+}
+
+// Custom units go into the linear categories only; a special category numbers its units in
+// order, the codes its conversion reads.
+TEST_F(BuiltinUnits, SpecialCategoriesAreClosedAndNumberTheirUnits) {
+    TUnits& length = Cat("Length");
+    const int32_t before = length.count;
+    EXPECT_EQ(length.Add("test span", "", 2), before + 1);
+    for (int32_t c = 1; c <= Categories->count; ++c) {
+        TUnits& u = Categories->Category(c);
+        if (!u.special) continue;
+        SCOPED_TRACE(u.name);
+        const int32_t count = u.count;
+        EXPECT_THROW(u.Add("extra", "", 1.0L), ECatalogError);
+        EXPECT_EQ(u.count, count);
+        if (u.name == "Angle") continue; // linear units and negative codes for the readings
+        for (int32_t i = 1; i <= u.count; ++i) EXPECT_EQ(u.Unit(i).factor, static_cast<Extended>(i)) << u.Unit(i).name;
+    }
+    // "base-" and the base right-aligned in two characters, code = base + 4.
+    const TUnits& n = Cat("Numbers");
+    EXPECT_EQ(n.Unit(5).name, "Roman numeral");
+    EXPECT_EQ(n.Unit(6).name, "base- 2");
+    EXPECT_EQ(n.Unit(13).name, "base- 9");
+    EXPECT_EQ(n.Unit(14).name, "base-10");
+    EXPECT_EQ(n.GetUnitPos("base-16"), 20);
+    EXPECT_EQ(n.GetUnitPos("base-2"), -1);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,11 @@ std::string ReadFile(const std::filesystem::path& p) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// The catalogue dump with factors, checked in beside the catalogue's tests.
+std::filesystem::path GoldenDump() {
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "catalogue" / "golden" / "dump_factors.txt";
 }
 
 class CliTest : public ::testing::Test {
@@ -137,7 +143,12 @@ TEST_F(CliTest, ConvertsInEveryCategory) {
         {"Magnetic Flux", "1", "weber", "maxwell", "100000000"},
         {"Magnetic Flux Density", "1", "tesla", "gauss", "10000"},
     };
-    ASSERT_EQ(std::size(rows), 43u);
+    std::set<std::string> listed;
+    const std::string list = Run({"list"}).out;
+    for (std::size_t at = 0, end; (end = list.find('\n', at)) != std::string::npos; at = end + 1)
+        listed.insert(list.substr(at, end - at));
+    for (const Row& r : rows) listed.erase(r.category);
+    EXPECT_TRUE(listed.empty()) << "no conversion for " << ::testing::PrintToString(listed);
     for (const Row& r : rows) {
         const TRun run = Run({"convert", r.category, r.value, r.from, r.to});
         EXPECT_EQ(run.out, std::string(r.expected) + "\n") << r.category << ": " << run.err;
@@ -398,18 +409,27 @@ TEST_F(CliTest, WrongUsageExitsTwoWithUsage) {
 }
 
 TEST_F(CliTest, ListsCategoriesAndUnitsInBuiltInOrder) {
+    // The golden dump holds each category as an empty line, its name and a line per unit.
+    std::string categories, length;
+    std::istringstream golden(ReadFile(GoldenDump()));
+    std::string current;
+    for (std::string line; std::getline(golden, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.starts_with("Total ")) break;
+        if (line.empty()) {
+            current.clear();
+        } else if (current.empty()) {
+            current = line;
+            categories += line + "\n";
+        } else if (current == "Length") {
+            length += line.substr(0, line.find(" = ")) + "\n";
+        }
+    }
     const TRun cats = Run({"list"});
     EXPECT_EQ(cats.code, 0);
-    EXPECT_EQ(std::count(cats.out.begin(), cats.out.end(), '\n'), 43);
-    EXPECT_EQ(cats.out.rfind("Length\nArea\nVolume\nVolume - Dry\n", 0), 0u);
-    EXPECT_NE(cats.out.find("\nNumbers\nFractions\nData Storage\n"), std::string::npos);
-    EXPECT_TRUE(cats.out.ends_with("\nMagnetic Flux\nMagnetic Flux Density\n"));
-
+    EXPECT_EQ(cats.out, categories);
+    EXPECT_EQ(Run({"list", "Length"}).out, length);
     EXPECT_EQ(Run({"list", "temperature"}).out, "Celsius\nFahrenheit\nKelvin\nRankine\nRéaumur\n");
-    const TRun len = Run({"list", "Length"});
-    EXPECT_EQ(std::count(len.out.begin(), len.out.end(), '\n'), 37);
-    EXPECT_EQ(len.out.rfind("kilometer\nhectometer\ndekameter\nmeter\n", 0), 0u);
-    EXPECT_TRUE(len.out.ends_with("\npica\npoint\ntwip\n"));
 }
 
 TEST_F(CliTest, DumpWritesTheFileOrStandardOutput) {
@@ -417,7 +437,7 @@ TEST_F(CliTest, DumpWritesTheFileOrStandardOutput) {
     EXPECT_EQ(out.code, 0);
     EXPECT_EQ(out.out.rfind("\r\nLength\r\nkilometer = 1000 meter\r\n", 0), 0u);
     EXPECT_NE(out.out.find("\r\nmile = 1609.344 meter\r\n"), std::string::npos);
-    EXPECT_TRUE(out.out.ends_with("\r\n\r\n\r\nTotal Categories = 43\r\nTotal Units      = 829\r\n"));
+    EXPECT_EQ(out.out, ReadFile(GoldenDump()));
 
     const std::filesystem::path file = dir_ / "dump.txt";
     const TRun toFile = Run({"dump", "--factors", file.string()});

@@ -28,14 +28,14 @@ CliRun Cli(const std::string& arguments) {
     return run;
 }
 
-class CliTest : public ::testing::Test {
+class NumbersCliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!std::getenv("QUANTARA_CLI")) GTEST_SKIP() << "QUANTARA_CLI is not set";
     }
 };
 
-TEST_F(CliTest, NumberCommands) {
+TEST_F(NumbersCliTest, NumberCommands) {
     const struct {
         const char* arguments;
         const char* out;

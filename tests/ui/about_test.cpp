@@ -144,4 +144,4 @@ private slots:
 };
 
 QUANTARA_UI_TEST_MAIN(TestAbout)
-#include "tst_about.moc"
+#include "about_test.moc"

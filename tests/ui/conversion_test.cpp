@@ -460,4 +460,4 @@ void TestConversion::editActionsFollowTheFocusedField() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestConversion)
-#include "tst_conversion.moc"
+#include "conversion_test.moc"

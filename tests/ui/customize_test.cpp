@@ -643,4 +643,4 @@ void TestCustomize::accessibleNames() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestCustomize)
-#include "tst_customize.moc"
+#include "customize_test.moc"

@@ -94,4 +94,4 @@ void TestDialogKeyboard::preferencesPagesTurnAtOnce() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestDialogKeyboard)
-#include "tst_dialogkeyboard.moc"
+#include "dialogkeyboard_test.moc"

@@ -458,4 +458,4 @@ void TestFavorites::quickConvertPopup() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestFavorites)
-#include "tst_favorites.moc"
+#include "favorites_test.moc"

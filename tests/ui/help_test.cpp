@@ -299,4 +299,4 @@ private slots:
 };
 
 QUANTARA_UI_TEST_MAIN(TestHelp)
-#include "tst_help.moc"
+#include "help_test.moc"

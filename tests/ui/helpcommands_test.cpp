@@ -162,4 +162,4 @@ private slots:
 };
 
 QUANTARA_UI_TEST_MAIN(TestHelpCommands)
-#include "tst_helpcommands.moc"
+#include "helpcommands_test.moc"

@@ -234,4 +234,4 @@ private slots:
 };
 
 QTEST_MAIN(TestIcons)
-#include "tst_icons.moc"
+#include "icons_test.moc"

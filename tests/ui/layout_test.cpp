@@ -179,4 +179,4 @@ void TestLayout::dropDown() {
 }
 
 QTEST_APPLESS_MAIN(TestLayout)
-#include "tst_layout.moc"
+#include "layout_test.moc"

@@ -86,7 +86,7 @@ void TestLocate::opensWithTheWholeCatalogue() {
     TWindowFixture f;
     auto units = Open(f, TLocateMode::lmUnit);
     QCOMPARE(units->windowTitle(), QStringLiteral("Locate Unit"));
-    QCOMPARE(units->lab_Stats->text(), QStringLiteral("829 units from 43 categories are displayed."));
+    QCOMPARE(units->lab_Stats->text(), WholeCatalogueStats());
     QCOMPARE(units->list_Results->columnCount(), 2);
     QCOMPARE(units->list_Results->headerItem()->text(0), QStringLiteral("Unit"));
     QCOMPARE(units->list_Results->headerItem()->text(1), QStringLiteral("Category"));
@@ -99,13 +99,13 @@ void TestLocate::opensWithTheWholeCatalogue() {
     QStringList groups;
     for (const QString& c : categories)
         if (groups.isEmpty() || groups.last() != c) groups.append(c);
-    QCOMPARE(groups.size(), 43);
+    QCOMPARE(groups.size(), CategoryCount());
     QCOMPARE(groups.first(), QStringLiteral("Length"));
     QCOMPARE(Rows(units->list_Results).first(), QString::fromStdString(Categories->Category(1).allunits[0]));
 
     auto cats = Open(f, TLocateMode::lmCategory);
     QCOMPARE(cats->windowTitle(), QStringLiteral("Locate Category"));
-    QCOMPARE(cats->lab_Stats->text(), QStringLiteral("43 categories are displayed."));
+    QCOMPARE(cats->lab_Stats->text(), QStringLiteral("%1 categories are displayed.").arg(CategoryCount()));
     QCOMPARE(cats->list_Results->columnCount(), 1);
     QCOMPARE(cats->list_Results->headerItem()->text(0), QStringLiteral("Category"));
     QCOMPARE(cats->list_Results->columnWidth(0), 300);
@@ -119,12 +119,12 @@ void TestLocate::matching_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("found");
     QTest::addColumn<QStringList>("notFound");
-    QTest::addColumn<QString>("stats"); // empty: not checked
+    QTest::addColumn<QString>("stats"); // empty: not checked; "all": the whole catalogue shown
     QTest::newRow("start only") << true << 2 << "met" << QStringList{"meter"} << QStringList{"kilometer"} << "";
     QTest::newRow("entire name, any case") << true << 1 << "MeT" << QStringList{"meter", "kilometer"}
                                            << QStringList{"mile"} << "";
     QTest::newRow("blanks only") << true << 2 << "   " << QStringList{"meter", "kilometer"} << QStringList{}
-                                 << "829 units from 43 categories are displayed.";
+                                 << "all";
     QTest::newRow("blanks trimmed") << true << 2 << "  fer\t" << QStringList{"fermi"} << QStringList{} << "";
     QTest::newRow("nothing") << true << 1 << "zzzq" << QStringList{} << QStringList{"meter"}
                              << "0 units from 0 categories are displayed.";
@@ -160,6 +160,7 @@ void TestLocate::matching() {
     const QStringList rows = Rows(d->list_Results);
     for (const QString& name : found) QVERIFY2(rows.contains(name), qPrintable(name));
     for (const QString& name : notFound) QVERIFY2(!rows.contains(name), qPrintable(name));
+    if (stats == QStringLiteral("all")) stats = WholeCatalogueStats();
     if (!stats.isEmpty()) QCOMPARE(d->lab_Stats->text(), stats);
     QCOMPARE(d->cmd_OK->isEnabled(), false);
     if (units && key == "réaumur") {
@@ -177,10 +178,10 @@ void TestLocate::typingWaitsForThePause() {
     QTest::keyClicks(d->txt_Search, "me");
     // Every key starts the pause afresh; until it ends the list stays as it was.
     QVERIFY(d->timer_Timer->isActive());
-    QCOMPARE(d->list_Results->topLevelItemCount(), 829);
+    QCOMPARE(d->list_Results->topLevelItemCount(), UnitCount());
     QTest::keyClick(d->txt_Search, 't');
     QVERIFY(d->timer_Timer->remainingTime() > 400);
-    QCOMPARE(d->list_Results->topLevelItemCount(), 829);
+    QCOMPARE(d->list_Results->topLevelItemCount(), UnitCount());
     Tick(*d);
     QVERIFY(!d->timer_Timer->isActive());
     QVERIFY(Rows(d->list_Results).contains("meter"));
@@ -286,7 +287,7 @@ void TestLocate::locateUnitJumpsToTheUnit() {
     QTest::keyClick(f.P().txt_In, Qt::Key_U, Qt::ControlModifier);
     QCOMPARE(title, QStringLiteral("Locate Unit"));
     QCOMPARE(styleAtOpen, 1);
-    QCOMPARE(stats, QStringLiteral("829 units from 43 categories are displayed."));
+    QCOMPARE(stats, WholeCatalogueStats());
     QCOMPARE(Config->FindStyle, 1);
     QCOMPARE(f.W().SelectedTab(), f.TabOf("Length"));
     QCOMPARE(TConversionPanel::SelectedCaption(f.P().list_In), QStringLiteral("yard"));
@@ -336,4 +337,4 @@ void TestLocate::cancelKeepsFindStyle() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestLocate)
-#include "tst_locate.moc"
+#include "locate_test.moc"

@@ -60,7 +60,7 @@ void TestMainWindow::startsOnTheFirstSortedTab() {
     Tfrm_Main& w = f.W();
     QVERIFY(w.isVisible());
     QCOMPARE(w.windowTitle(), QStringLiteral("Quantara"));
-    QCOMPARE(w.TabCount(), 43);
+    QCOMPARE(w.TabCount(), static_cast<int>(BuiltinCategoryNames().size()));
     const QStringList tabs = w.CategoryTabs()->TabTexts();
     for (int i = 1; i < tabs.size(); ++i)
         QVERIFY2(tabs[i - 1].compare(tabs[i], Qt::CaseInsensitive) < 0, qPrintable(tabs[i]));
@@ -306,7 +306,7 @@ void TestMainWindow::dropDownOpensBelowItsButton() {
     QCOMPARE(g.left(), below.left());
     QVERIFY(g.width() >= below.width());
     QVERIFY(g.bottom() <= available.bottom());
-    // 43 entries do not fit the room under a toolbar on this screen: the list scrolls, with
+    // The built-in categories do not fit the room under a toolbar on this screen: the list scrolls, with
     // the current entry in view.
     QVERIFY(list->verticalScrollBar()->maximum() > 0);
     QVERIFY(list->viewport()->rect().intersects(list->visualItemRect(list->item(list->count() - 1))));
@@ -419,8 +419,8 @@ void TestMainWindow::dumpKeys() {
     plain.close();
     QVERIFY(names.contains("\r\nLength\r\n"));
     QVERIFY(names.contains("\r\nmile\r\n"));
-    QVERIFY(names.contains("Total Categories = 43\r\n"));
-    QVERIFY(names.contains("Total Units      = 829\r\n"));
+    QVERIFY(names.contains(QStringLiteral("Total Categories = %1\r\n").arg(CategoryCount()).toUtf8()));
+    QVERIFY(names.contains(QStringLiteral("Total Units      = %1\r\n").arg(UnitCount()).toUtf8()));
 
     QTest::keyClick(f.P().list_Out, Qt::Key_F11, ctrlAltShift);
     QCOMPARE(asked, 2);
@@ -515,7 +515,7 @@ void TestMainWindow::catalogueBuiltAheadShowsTheSame() {
     {
         TWindowFixture f(options);
         own = shown(f);
-        QCOMPARE(f.W().CategoryTabs()->Count(), 43);
+        QCOMPARE(f.W().CategoryTabs()->Count(), static_cast<int>(BuiltinCategoryNames().size()));
         QCOMPARE(own[1], QStringLiteral("Length"));
         QCOMPARE(TConversionPanel::SelectedCaption(f.P().list_In) == QStringLiteral("angstrom"), sortUnits);
     }
@@ -525,7 +525,7 @@ void TestMainWindow::catalogueBuiltAheadShowsTheSame() {
     {
         TWindowFixture f(options);
         ahead = shown(f);
-        QCOMPARE(Categories->count, 43);
+        QCOMPARE(Categories->count, static_cast<int32_t>(BuiltinCategoryNames().size()));
         f.Type("1");
         QVERIFY(!f.Out().isEmpty());
     }
@@ -564,7 +564,7 @@ void TestMainWindow::multilineTabsWrap() {
     QWidget* rows = tabs->Bar();
     QTRY_VERIFY(rows->isVisible());
     QVERIFY(!tabs->findChild<QTabBar*>()->isVisible());
-    // 43 names do not fit on one row of 700 pixels. The selected first tab's row lies next
+    // The built-in names do not fit on one row of 700 pixels. The selected first tab's row lies next
     // to the panel, and every row fills the width.
     const int lastTab = w.TabCount() - 1;
     const QRect last = tabs->TabRect(lastTab);
@@ -723,4 +723,4 @@ void TestMainWindow::windowDestroyedElsewhereEndsTheProgram() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestMainWindow)
-#include "tst_mainwindow.moc"
+#include "mainwindow_test.moc"

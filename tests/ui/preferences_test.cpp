@@ -499,4 +499,4 @@ void TestPreferences::formatSurvivesARestart() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestPreferences)
-#include "tst_preferences.moc"
+#include "preferences_test.moc"

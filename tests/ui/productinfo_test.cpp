@@ -141,4 +141,4 @@ private slots:
 };
 
 QUANTARA_UI_TEST_MAIN(TestProductInfo)
-#include "tst_productinfo.moc"
+#include "productinfo_test.moc"

@@ -274,4 +274,4 @@ void TestProgram::sessionBusAddressRestored() {
 }
 
 QTEST_GUILESS_MAIN(TestProgram)
-#include "tst_program.moc"
+#include "program_test.moc"

@@ -147,4 +147,4 @@ void TestSaveFailure::endWithoutAWindowWarnsOnStderr() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestSaveFailure)
-#include "tst_savefailure.moc"
+#include "savefailure_test.moc"

@@ -93,4 +93,4 @@ void TestSingleInstance::nobodyListening() {
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
-#include "tst_singleinstance.moc"
+#include "singleinstance_test.moc"

@@ -338,4 +338,4 @@ void TestSnapWindow::refusedAdjustmentIsNotRepeated() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestSnapWindow)
-#include "tst_snapwindow.moc"
+#include "snapwindow_test.moc"

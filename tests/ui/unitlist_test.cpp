@@ -209,4 +209,4 @@ void TestUnitList::refilledAsFilledAfresh() {
 }
 
 QTEST_MAIN(TestUnitList)
-#include "tst_unitlist.moc"
+#include "unitlist_test.moc"

@@ -579,4 +579,4 @@ void TestUpdateCheck::repeatedChecksKeepMemoryFlat() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestUpdateCheck)
-#include "tst_updatecheck.moc"
+#include "updatecheck_test.moc"

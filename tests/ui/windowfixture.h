@@ -21,6 +21,17 @@
 #include "modal.h"
 #include "numbers.h"
 
+// The size of the catalogue the window holds, for the texts and lists that show all of it.
+inline int CategoryCount() { return Categories->count; }
+inline int UnitCount() {
+    int units = 0;
+    for (int32_t c = 1; c <= Categories->count; ++c) units += Categories->Category(c).count;
+    return units;
+}
+inline QString WholeCatalogueStats() {
+    return QStringLiteral("%1 units from %2 categories are displayed.").arg(UnitCount()).arg(CategoryCount());
+}
+
 struct TShownMessage {
     QString text;
     QMessageBox::Icon icon;

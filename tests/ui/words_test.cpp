@@ -135,4 +135,4 @@ void TestWords::menuAndToolbarOpenIt() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestWords)
-#include "tst_words.moc"
+#include "words_test.moc"
