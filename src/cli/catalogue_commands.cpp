@@ -342,6 +342,15 @@ int Phrase(const std::vector<std::string>& args) {
     if (r.pressureOut != 0) o.pressureOut = r.pressureOut;
     o.all = r.choice.to < 0;
     Configure(session, o);
+    if (r.Composed()) {
+        // A mixed answer, or a unit the catalogue lacks: the answer is put together in words.
+        session.view.pressureIn = o.pressureIn;
+        session.view.pressureOut = o.pressureOut;
+        std::string answer;
+        const bool ok = PhraseAnswer(*Categories, r, answer);
+        PrintLine(answer);
+        return Finish(ok ? 0 : 1);
+    }
     return RunConversion(session, o, r.choice.cat, r.value, std::max(r.choice.from - 1, -1), std::max(r.choice.to - 1, 0),
                          true);
 }

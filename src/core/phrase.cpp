@@ -1,10 +1,14 @@
 #include "phrase.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "catalog.h"
 #include "names.h"
+#include "numbers.h"
 #include "parser.h"
+#include "view.h"
 
 namespace {
 
@@ -38,7 +42,97 @@ struct TPressureSymbol {
 constexpr TPressureSymbol kPressureSymbols[] = {
     {"psig", "psi", 1}, {"psia", "psi", 0}, {"barg", "bar", 1}, {"bara", "bar", 0}};
 
-constexpr const char* kConnectors[] = {"to", "in", "as", "->", "\xE2\x86\x92"};
+constexpr const char* kConnectors[] = {"to", "in", "as", "into", "=", "->", "=>", "\xE2\x86\x92"};
+
+// Words a side may carry before its unit: "US tablespoon", "imperial gallon", "UK pint".
+// The British ones name the catalogue's "(UK)" unit, the American ones the plain one.
+constexpr const char* kAmerican[] = {"US", "U.S.", "USA", "American"};
+constexpr const char* kBritish[] = {"UK", "U.K.", "imperial", "imp", "imp.", "Brit", "Brit.", "British"};
+
+// Words read as a reading everyday use settles on, ahead of the catalogue's own: a bare
+// "stone" is the 14-pound one; the note names the other and the words that ask for it.
+struct TDefault {
+    const char* word;
+    const char* category;
+    const char* unit;
+    const char* otherWord; // nullptr: no other reading to name
+    const char* otherUnit;
+};
+constexpr TDefault kDefaults[] = {
+    {"stone", "Mass", "stone (UK)", "stone (12.5 lb)", "stone"},
+    {"stones", "Mass", "stone (UK)", "stone (12.5 lb)", "stone"},
+    {"stone (12.5 lb)", "Mass", "stone", nullptr, nullptr},
+    {"stones (12.5 lb)", "Mass", "stone", nullptr, nullptr},
+    {"bbl", "Volume", "barrel (oil)", nullptr, nullptr},
+    {"bbls", "Volume", "barrel (oil)", nullptr, nullptr},
+};
+
+// The words of a bare degree: an angle, unless the other side is a temperature.
+constexpr const char* kDegreeWords[] = {"degree", "degrees", "deg", "degs", "\xC2\xB0"};
+
+// Words that open a question or a command and carry no meaning here.
+constexpr const char* kOpeners[] = {"what is", "what's", "whats", "what are", "how many", "how much",
+                                    "convert", "please convert", "calculate"};
+// Words between the unit asked for and the connector: "how many feet are there in a mile".
+constexpr const char* kFillers[] = {"are", "is", "are there", "is there", "make", "makes", "equals", "equal"};
+
+// SI and IEC prefixes.
+struct TPrefix {
+    const char* symbol;
+    const char* name;
+    int power;        // of ten; of 1024 for binary ones
+    bool binary;
+};
+constexpr TPrefix kPrefixes[] = {
+    {"Y", "yotta", 24, false}, {"Z", "zetta", 21, false}, {"E", "exa", 18, false},   {"P", "peta", 15, false},
+    {"T", "tera", 12, false},  {"G", "giga", 9, false},   {"M", "mega", 6, false},   {"k", "kilo", 3, false},
+    {"h", "hecto", 2, false},  {"da", "deka", 1, false},  {"da", "deca", 1, false},  {"d", "deci", -1, false},
+    {"c", "centi", -2, false}, {"m", "milli", -3, false}, {"\xC2\xB5", "micro", -6, false},
+    {"\xCE\xBC", "micro", -6, false}, {"u", "micro", -6, false}, {"n", "nano", -9, false},
+    {"p", "pico", -12, false}, {"f", "femto", -15, false}, {"a", "atto", -18, false}, {"z", "zepto", -21, false},
+    {"y", "yocto", -24, false}, {"Ki", "kibi", 1, true}, {"Mi", "mebi", 2, true},     {"Gi", "gibi", 3, true},
+    {"Ti", "tebi", 4, true},   {"Pi", "pebi", 5, true},   {"Ei", "exbi", 6, true},   {"Zi", "zebi", 7, true},
+    {"Yi", "yobi", 8, true},
+};
+
+// The units of the catalogue that take prefixes, with the symbols that do. Units a catalogue
+// lacks are passed over.
+struct TPrefixableUnit {
+    const char* category;
+    const char* unit;
+    const char* symbols; // separated by blanks
+    int lowest, highest;
+    bool binary;
+};
+constexpr TPrefixableUnit kPrefixable[] = {
+    {"Length", "meter", "m", -24, 24, false},
+    {"Mass", "gram", "g", -24, 24, false},
+    {"Volume", "liter", "L l \xE2\x84\x93", -24, 3, false},
+    {"Time", "second", "s", -24, 24, false},
+    {"Pressure", "pascal", "Pa", -24, 24, false},
+    {"Pressure", "bar", "bar", -6, 3, false},
+    {"Energy", "joule", "J", -24, 24, false},
+    {"Energy", "electron volt", "eV", -24, 24, false},
+    {"Energy", "watt-hour", "Wh", -24, 24, false},
+    {"Power", "watt", "W", -24, 24, false},
+    {"Force", "newton", "N", -24, 24, false},
+    {"Charge", "coulomb", "C", -24, 24, false},
+    {"Capacitance", "farad", "F", -24, 24, false},
+    {"Conductance", "siemens", "S", -24, 24, false},
+    {"Radiation - Activity", "becquerel", "Bq", -24, 24, false},
+    {"Radiation - Absorbed Dose", "gray", "Gy", -24, 24, false},
+    {"Radiation - Exposure", "sievert", "Sv", -24, 24, false},
+    {"Magnetic Flux", "weber", "Wb", -24, 24, false},
+    {"Magnetic Flux Density", "tesla", "T", -24, 24, false},
+    {"Illumination", "lux", "lx", -24, 24, false},
+    {"Frequency", "hertz", "Hz", -24, 24, false},
+    {"Electric Current", "ampere", "A", -24, 24, false},
+    {"Electric Potential", "volt", "V", -24, 24, false},
+    {"Electrical Resistance", "ohm", "\xCE\xA9 \xE2\x84\xA6 ohm", -24, 24, false},
+    {"Inductance", "henry", "H", -24, 24, false},
+    {"Data Storage", "bit", "b bit", 3, 24, true},
+    {"Data Storage", "byte", "B", 3, 24, true},
+};
 
 constexpr std::string_view kSquared = "\xC2\xB2";
 constexpr std::string_view kCubed = "\xC2\xB3";
@@ -68,10 +162,6 @@ std::string Join(const std::vector<std::string_view>& words, std::size_t from, s
         s += words[i];
     }
     return s;
-}
-
-bool IsConnector(std::string_view w) {
-    return std::any_of(std::begin(kConnectors), std::end(kConnectors), [w](const char* c) { return SameName(w, c); });
 }
 
 bool EndsWith(std::string_view s, std::string_view tail) {
@@ -127,6 +217,175 @@ std::string Normalized(std::string_view word) {
 
 TUnitWords::TKind Weaker(TUnitWords::TKind a, TUnitWords::TKind b) { return a < b ? a : b; }
 
+Extended PrefixFactor(const TPrefix& p) {
+    Extended f = 1;
+    if (p.binary) {
+        for (int i = 0; i < p.power; ++i) f *= 1024;
+    } else {
+        for (int i = 0; i < p.power; ++i) f *= 10;
+        for (int i = 0; i > p.power; --i) f /= 10;
+    }
+    return f;
+}
+
+bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool HasCapitals(std::string_view s) { return std::any_of(s.begin(), s.end(), IsUpper); }
+
+// True when typed, the same word as spelling with the ASCII letters folded, keeps every
+// capital of spelling: "ATM" is not typed as "atm", "Celsius" not as "celsius".
+bool KeepsCapitals(std::string_view typed, std::string_view spelling) {
+    if (typed.size() != spelling.size()) return false;
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (IsUpper(spelling[i]) && typed[i] != spelling[i]) return false;
+    return true;
+}
+
+// Upper-cased, without blanks, hyphens, underscores and dots: "fl oz", "ounce-force",
+// "sq_m" and "floz" meet.
+std::string Squashed(std::string_view s) {
+    std::string out;
+    for (const char c : s)
+        if (c != ' ' && c != '-' && c != '_' && c != '.') out += c;
+    return AsciiUpper(out);
+}
+
+// The Latin letters with diacritics people leave out, and the ASCII letter they type.
+std::string WithoutDiacritics(std::string_view s) {
+    static constexpr struct {
+        std::string_view from;
+        char to;
+    } kLetters[] = {{"\xC3\xA5", 'a'}, {"\xC3\x85", 'A'}, {"\xC3\xA4", 'a'}, {"\xC3\xA1", 'a'}, {"\xC3\xA0", 'a'},
+                    {"\xC3\xA2", 'a'}, {"\xC3\xA9", 'e'}, {"\xC3\xA8", 'e'}, {"\xC3\xAA", 'e'}, {"\xC3\xAB", 'e'},
+                    {"\xC3\x89", 'E'}, {"\xC3\xAD", 'i'}, {"\xC3\xAF", 'i'}, {"\xC3\xB3", 'o'}, {"\xC3\xB6", 'o'},
+                    {"\xC3\xB4", 'o'}, {"\xC3\xBA", 'u'}, {"\xC3\xBC", 'u'}, {"\xC3\xBB", 'u'}, {"\xC3\xA7", 'c'},
+                    {"\xC3\xB1", 'n'}};
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        bool done = false;
+        for (const auto& l : kLetters)
+            if (s.substr(i, l.from.size()) == l.from) {
+                out += l.to;
+                i += l.from.size();
+                done = true;
+                break;
+            }
+        if (!done) out += s[i++];
+    }
+    return out;
+}
+
+// The American spelling of British words: "metre" "meter", "litre" "liter", "gramme" "gram".
+std::string American(std::string_view s) {
+    std::string out(s);
+    static constexpr struct {
+        const char* from;
+        const char* to;
+    } kWords[] = {{"METRE", "METER"}, {"LITRE", "LITER"}, {"GRAMME", "GRAM"}, {"TONNE", "TONNE"}};
+    const std::string upper = AsciiUpper(s);
+    for (const auto& w : kWords) {
+        const std::string_view from = w.from;
+        for (std::size_t at = upper.find(from); at != std::string::npos; at = upper.find(from, at + 1)) {
+            std::string to = w.to;
+            for (std::size_t i = 0; i < to.size() && i < from.size(); ++i)
+                if (out[at + i] >= 'a' && out[at + i] <= 'z') to[i] = static_cast<char>(to[i] - 'A' + 'a');
+            out.replace(at, from.size(), to);
+            return out.size() == s.size() ? out : std::string(s);
+        }
+    }
+    return out;
+}
+
+// The singular a plural may come from: "pascals" "pascal", "inches" "inch", "centuries"
+// "century"; the first that is a word is used.
+std::vector<std::string> Singulars(std::string_view w) {
+    std::vector<std::string> out;
+    if (w.size() < 3) return out;
+    const std::string upper = AsciiUpper(w);
+    if (upper.ends_with("IES")) out.push_back(std::string(w.substr(0, w.size() - 3)) + (IsUpper(w.back()) ? "Y" : "y"));
+    if (upper.ends_with("ES")) out.emplace_back(w.substr(0, w.size() - 2));
+    if (upper.ends_with("S")) out.emplace_back(w.substr(0, w.size() - 1));
+    if (const std::size_t at = upper.rfind("FEET"); at != std::string::npos && at + 4 == upper.size())
+        out.push_back(std::string(w.substr(0, at)) + (IsUpper(w[at]) ? "FOOT" : "foot"));
+    return out;
+}
+
+// A number as the input field takes it: 15 significant digits, the decimal separator given.
+std::string ValueText(Extended v, const std::string& decimal) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15Lg", v);
+    std::string s = buf;
+    if (s.find_first_of("eE") != std::string::npos) {
+        // The input field reads "1.5E+20"; no exponent form of the C library needs changing
+        // but for the separator.
+        for (char& c : s)
+            if (c == 'e') c = 'E';
+    }
+    return ReplaceAll(std::move(s), ".", decimal);
+}
+
+// The marks of feet and inches (and of arc minutes and seconds next to a degree sign) put
+// as words: 6'2" "6 ft 2 in", 6′2″, 6’2”, 6'2, 9", 3'. A mark counts only touching a number.
+std::string MarksAsWords(std::string_view text) {
+    static constexpr std::string_view kFoot[] = {"'", "\xE2\x80\xB2", "\xE2\x80\x99"};
+    static constexpr std::string_view kInch[] = {"''", "\"", "\xE2\x80\xB3", "\xE2\x80\x9D"};
+    if (text.find_first_of("'\"\xE2") == std::string_view::npos) return std::string(text);
+    const std::size_t degree = text.find("\xC2\xB0");
+    const bool angle = degree != std::string_view::npos && !(degree + 2 < text.size() && IsAsciiLetter(text[degree + 2]));
+    const std::string foot = angle ? " arcmin " : " ft ";
+    const std::string inch = angle ? " arcsec " : " in ";
+    auto numberEnd = [&](std::size_t i) {
+        while (i < text.size() && (IsDigit(text[i]) || text[i] == '.' || text[i] == ',')) ++i;
+        return i;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const bool afterDigit = !out.empty() && IsDigit(out.back());
+        std::size_t mark = 0;
+        bool isFoot = false;
+        if (afterDigit) {
+            for (const std::string_view m : kInch)
+                if (!mark && text.substr(i, m.size()) == m) mark = m.size();
+            if (!mark)
+                for (const std::string_view m : kFoot)
+                    if (!mark && text.substr(i, m.size()) == m) mark = m.size(), isFoot = true;
+        }
+        if (!mark) {
+            out += text[i++];
+            continue;
+        }
+        out += isFoot ? foot : inch;
+        i += mark;
+        if (!isFoot) continue;
+        // "6'2" and "6'2 to cm": a number after the feet with no mark of its own is inches.
+        std::size_t j = i;
+        while (j < text.size() && IsBlank(text[j])) ++j;
+        const std::size_t end = numberEnd(j);
+        if (end == j || !IsDigit(text[j])) continue;
+        std::size_t k = end;
+        while (k < text.size() && IsBlank(text[k])) ++k;
+        bool inches = k == text.size();
+        if (!inches && k > end) {
+            std::size_t e = k;
+            while (e < text.size() && !IsBlank(text[e])) ++e;
+            const std::string_view next = text.substr(k, e - k);
+            while (e < text.size() && IsBlank(text[e])) ++e;
+            inches = e < text.size() &&
+                     std::any_of(std::begin(kConnectors), std::end(kConnectors), [next](const char* c) { return SameName(next, c); });
+        }
+        if (!inches) continue;
+        out += text.substr(i, end - i);
+        out += inch;
+        i = end;
+    }
+    return out;
+}
+
+bool SameAny(std::string_view w, const auto& list) {
+    return std::any_of(std::begin(list), std::end(list), [w](const char* c) { return SameName(w, c); });
+}
+
 } // namespace
 
 std::string DescribeChoice(const TCategories& cats, const TPhraseChoice& c) {
@@ -138,7 +397,11 @@ std::string DescribeChoice(const TCategories& cats, const TPhraseChoice& c) {
     return s + " (" + u.name + ")";
 }
 
-TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings) : live_(cats) {
+TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings,
+                       const std::vector<std::string>& connectors)
+    : live_(cats) {
+    connectors_.assign(std::begin(kConnectors), std::end(kConnectors));
+    connectors_.insert(connectors_.end(), connectors.begin(), connectors.end());
     cats_.reserve(static_cast<std::size_t>(cats.count));
     for (int32_t c = 1; c <= cats.count; ++c) {
         const TUnits& u = cats.Category(c);
@@ -151,31 +414,82 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
         for (std::size_t i = 0; i < cats_[c].units.size(); ++i) {
             const std::string& name = cats_[c].units[i];
             const TClaim claim{static_cast<int32_t>(c), static_cast<int32_t>(i), TKind::Name};
-            AddClaim(words_, AsciiUpper(name), claim);
+            AddSpelled(words_, name, claim);
             names_.push_back(name);
             if (!builtin || cats.Category(static_cast<int32_t>(c + 1)).Unit(static_cast<int32_t>(i + 1)).custom)
                 continue;
-            if (const std::string plural = Plural(name); !plural.empty())
+            if (const std::string plural = Plural(name); !plural.empty()) {
                 AddClaim(words_, AsciiUpper(plural), {claim.cat, claim.unit, TKind::Alias});
+                if (plural.find_first_of(" -") != std::string::npos)
+                    AddClaim(squashed_, Squashed(plural), {claim.cat, claim.unit, TKind::Alias});
+            }
+            if (name.find_first_of(" -") != std::string::npos) AddSpelled(squashed_, name, {claim.cat, claim.unit, TKind::Alias});
         }
     }
     for (const TUnitSpelling& s : spellings) {
         const int32_t c = CatIndex(s.category);
-        const auto& units = c >= 0 ? cats_[static_cast<std::size_t>(c)].units : std::vector<std::string>{};
-        const auto at = std::find_if(units.begin(), units.end(), [&](const std::string& n) { return SameName(n, s.unit); });
-        if (at == units.end()) {
+        const int32_t u = c >= 0 ? UnitIndex(c, s.unit) : -1;
+        if (u < 0) {
             orphans_.push_back(s.category + ": " + s.unit);
             continue;
         }
-        const auto u = static_cast<int32_t>(at - units.begin());
-        for (const std::string& sym : s.symbols) AddClaim(symbols_, sym, {c, u, TKind::Symbol});
-        for (const std::string& alias : s.aliases) AddClaim(words_, AsciiUpper(alias), {c, u, TKind::Alias});
+        for (const std::string& sym : s.symbols) {
+            AddClaim(symbols_, sym, {c, u, TKind::Symbol});
+            AddClaim(folded_, AsciiUpper(sym), {c, u, TKind::Symbol, false});
+            if (sym.find_first_of(" -") != std::string::npos)
+                AddClaim(squashed_, Squashed(sym), {c, u, TKind::Symbol, false});
+        }
+        for (const std::string& alias : s.aliases) {
+            AddSpelled(words_, alias, {c, u, TKind::Alias});
+            if (alias.find_first_of(" -") != std::string::npos) AddSpelled(squashed_, alias, {c, u, TKind::Alias});
+            if (const std::string plural = Plural(alias); !plural.empty() && alias.find(' ') == std::string::npos)
+                AddClaim(words_, AsciiUpper(plural), {c, u, TKind::Alias});
+        }
     }
     std::sort(names_.begin(), names_.end());
     names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
     pressure_ = CatIndex("Pressure");
     fractions_ = CatIndex("Fractions");
     numbers_ = CatIndex("Numbers");
+    time_ = CatIndex("Time");
+    minute_ = time_ >= 0 ? UnitIndex(time_, "minute") : -1;
+    temperature_ = CatIndex("Temperature");
+    for (const TPrefixableUnit& p : kPrefixable) {
+        const int32_t c = CatIndex(p.category);
+        const int32_t u = c >= 0 ? UnitIndex(c, p.unit) : -1;
+        if (u < 0) continue;
+        const std::string& name = cats_[static_cast<std::size_t>(c)].units[static_cast<std::size_t>(u)];
+        TPrefixable entry{c, u, {}, AsciiUpper(name), AsciiUpper(Plural(name)), p.lowest, p.highest, p.binary};
+        for (const std::string_view sym : SplitBlanks(p.symbols)) entry.symbols.emplace_back(sym);
+        prefixable_.push_back(std::move(entry));
+    }
+    // The quotients of two units of the catalogue that carry no prefix, one per pair of
+    // categories: the exact measure of every other quotient of the same kinds.
+    auto unprefixed = [](std::string_view name) {
+        for (const TPrefix& p : kPrefixes)
+            if (name.size() > std::string_view(p.name).size() && SameName(name.substr(0, std::string_view(p.name).size()), p.name))
+                return false;
+        return true;
+    };
+    for (std::size_t c = 0; c < cats_.size(); ++c)
+        for (std::size_t i = 0; i < cats_[c].units.size(); ++i) {
+            const std::string& name = cats_[c].units[i];
+            const std::size_t slash = name.find('/');
+            if (slash == std::string::npos || name.find('/', slash + 1) != std::string::npos) continue;
+            const std::string_view left = std::string_view(name).substr(0, slash), right = std::string_view(name).substr(slash + 1);
+            if (!unprefixed(left) || !unprefixed(right)) continue;
+            const auto l = words_.find(AsciiUpper(left)), r = words_.find(AsciiUpper(right));
+            if (l == words_.end() || r == words_.end()) continue;
+            for (const TClaim& a : l->second)
+                for (const TClaim& b : r->second) {
+                    if (a.kind != TKind::Name || b.kind != TKind::Name) continue;
+                    const bool known = std::any_of(quotients_.begin(), quotients_.end(), [&](const TQuotient& q) {
+                        return q.leftCat == a.cat && q.rightCat == b.cat;
+                    });
+                    if (!known)
+                        quotients_.push_back({static_cast<int32_t>(c), static_cast<int32_t>(i), a.cat, a.unit, b.cat, b.unit});
+                }
+        }
     // A quotient's name joins its two sides' names with a slash, so a reading cuts a word at
     // no more slashes than a name holds, and each piece is a word with as many at most.
     std::size_t most = 0;
@@ -187,15 +501,42 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
 
 void TUnitWords::AddClaim(TMap& map, std::string key, TClaim claim) {
     std::vector<TClaim>& claims = map[std::move(key)];
-    for (const TClaim& c : claims)
-        if (c.cat == claim.cat && c.unit == claim.unit) return;
+    for (TClaim& c : claims)
+        if (c.cat == claim.cat && c.unit == claim.unit) {
+            // A spelling without capitals reads in any case: it stands for the unit.
+            if (c.spelling >= 0 && claim.spelling < 0) c = claim;
+            return;
+        }
     claims.push_back(claim);
+}
+
+void TUnitWords::AddSpelled(TMap& map, const std::string& spelling, TClaim claim) {
+    if (HasCapitals(spelling)) {
+        claim.spelling = static_cast<int32_t>(spellings_.size());
+        spellings_.push_back(&map == &squashed_ ? Squashed(spelling) : spelling);
+    }
+    AddClaim(map, &map == &squashed_ ? Squashed(spelling) : AsciiUpper(spelling), claim);
 }
 
 int32_t TUnitWords::CatIndex(std::string_view name) const {
     for (std::size_t c = 0; c < cats_.size(); ++c)
         if (SameName(cats_[c].name, name)) return static_cast<int32_t>(c);
     return -1;
+}
+
+int32_t TUnitWords::UnitIndex(int32_t cat, std::string_view name) const {
+    const auto& units = cats_[static_cast<std::size_t>(cat)].units;
+    const auto at = std::find_if(units.begin(), units.end(), [&](const std::string& n) { return SameName(n, name); });
+    return at == units.end() ? -1 : static_cast<int32_t>(at - units.begin());
+}
+
+Extended TUnitWords::Factor(int32_t cat, int32_t unit) const {
+    const TUnits& u = live_.Category(cat + 1);
+    return unit + 1 <= u.count ? u.Unit(unit + 1).factor : 0;
+}
+
+bool TUnitWords::IsConnector(std::string_view w) const {
+    return std::any_of(connectors_.begin(), connectors_.end(), [w](const std::string& c) { return SameName(w, c); });
 }
 
 std::vector<std::string> TUnitWords::Clashes() const {
@@ -240,15 +581,47 @@ std::vector<TUnitWords::TCompletion> TUnitWords::Completions() const {
 
 std::vector<TUnitWords::TClaim> TUnitWords::Direct(std::string_view word) const {
     std::vector<TClaim> found;
+    auto add = [&found](TClaim c) {
+        for (TClaim& f : found)
+            if (f.cat == c.cat && f.unit == c.unit) {
+                if (c.exact && !f.exact) f = c;
+                return;
+            }
+        found.push_back(c);
+    };
     if (const auto it = symbols_.find(word); it != symbols_.end()) found = it->second;
-    if (const auto it = words_.find(AsciiUpper(word)); it != words_.end())
-        found.insert(found.end(), it->second.begin(), it->second.end());
+    const std::string upper = AsciiUpper(word);
+    if (const auto it = words_.find(upper); it != words_.end())
+        for (TClaim c : it->second) {
+            c.exact = c.spelling < 0 || KeepsCapitals(word, spellings_[static_cast<std::size_t>(c.spelling)]);
+            add(c);
+        }
+    // Ignoring case never turns a prefix into another: "ML" is no millilitre, "PS" no picosecond.
+    const bool prefixed = word.size() > 1 && std::string_view("MmPp").find(word[0]) != std::string_view::npos &&
+                          symbols_.contains(word.substr(1));
+    if (const auto it = folded_.find(upper); it != folded_.end() && !prefixed)
+        for (const TClaim& c : it->second) add(c);
     return found;
 }
 
+namespace {
+bool AnyExact(const std::vector<TUnitWords::TClaim>& claims) {
+    return std::any_of(claims.begin(), claims.end(), [](const TUnitWords::TClaim& c) { return c.exact; });
+}
+void Merge(std::vector<TUnitWords::TClaim>& into, const std::vector<TUnitWords::TClaim>& more) {
+    for (const TUnitWords::TClaim& c : more)
+        if (std::none_of(into.begin(), into.end(), [&](const TUnitWords::TClaim& f) {
+                return f.cat == c.cat && f.unit == c.unit && f.scale == c.scale;
+            }))
+            into.push_back(c);
+}
+} // namespace
+
 std::vector<TUnitWords::TClaim> TUnitWords::Lookup(std::string_view word, int depth) const {
     std::vector<TClaim> found = Direct(word);
-    if (found.empty() && depth < kMaxDepth) found = Derived(word, depth + 1);
+    // A reading put together from parts counts where none has the case as typed: "Mb" is
+    // megabits, not the megabytes or millibars of "MB" and "mb".
+    if (!AnyExact(found) && depth < kMaxDepth) Merge(found, Derived(word, depth + 1));
     return found;
 }
 
@@ -260,8 +633,109 @@ std::vector<TUnitWords::TClaim> TUnitWords::NamesOf(const std::vector<TClaim>& p
         const std::string name = before ? std::string(prefix) + unit : unit + std::string(suffix);
         if (const auto it = words_.find(AsciiUpper(name)); it != words_.end())
             for (const TClaim& c : it->second)
-                if (c.kind == TKind::Name) found.push_back({c.cat, c.unit, Weaker(c.kind, p.kind)});
+                if (c.kind == TKind::Name) {
+                    TClaim n{c.cat, c.unit, Weaker(c.kind, p.kind), p.exact};
+                    n.scale = p.scale;
+                    if (suffix == kSquared) n.scale = p.scale * p.scale;
+                    if (suffix == kCubed) n.scale = p.scale * p.scale * p.scale;
+                    found.push_back(n);
+                }
     }
+    return found;
+}
+
+// A unit the catalogue lacks, as the multiple it is of one it has; the unit of the same
+// size where the category has one ("Gbit/s" is the "gigabit/second").
+TUnitWords::TClaim TUnitWords::Settled(TClaim c) const {
+    if (c.scale == 1) return c;
+    const Extended f = Factor(c.cat, c.unit);
+    const TUnits& u = live_.Category(c.cat + 1);
+    if (f > 0)
+        for (int32_t i = 1; i <= u.count; ++i) {
+            const Extended g = u.Unit(i).factor;
+            if (g > 0 && std::fabs(g * c.scale / f - 1) < 1e-12L && !u.Unit(i).custom) {
+                c.unit = i - 1;
+                c.scale = 1;
+                return c;
+            }
+        }
+    return c;
+}
+
+std::vector<TUnitWords::TClaim> TUnitWords::Prefixed(std::string_view word) const {
+    std::vector<TClaim> found;
+    if (word.size() < 2) return found;
+    std::string upper;
+    for (const TPrefix& p : kPrefixes) {
+        const std::string_view sym = p.symbol, name = p.name;
+        const bool bySymbol = word.size() > sym.size() && word.substr(0, sym.size()) == sym;
+        // Names: "gigapascal", "kilohm" as well as "kiloohm".
+        const bool byName = word.size() > name.size() - 1 && SameName(word.substr(0, name.size() - 1), name.substr(0, name.size() - 1));
+        if (!bySymbol && !byName) continue;
+        if (byName && upper.empty()) upper = AsciiUpper(word);
+        for (const TPrefixable& u : prefixable_) {
+            if (p.binary ? !u.binary : (p.power < u.lowest || p.power > u.highest)) continue;
+            TClaim c{u.cat, u.unit, TKind::Symbol};
+            c.scale = PrefixFactor(p);
+            if (bySymbol && std::find(u.symbols.begin(), u.symbols.end(), word.substr(sym.size())) != u.symbols.end())
+                found.push_back(Settled(c));
+            if (!byName) continue;
+            for (std::size_t cut : {name.size(), name.size() - 1}) {
+                if (cut < name.size() && !(u.name.front() == 'O' || u.name.front() == 'A')) continue;
+                if (cut == name.size() && !SameName(word.substr(0, cut), name)) continue;
+                const std::string_view rest = std::string_view(upper).substr(cut);
+                if (rest == u.name || rest == u.plural) {
+                    c.kind = TKind::Name;
+                    found.push_back(Settled(c));
+                }
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<TUnitWords::TClaim> TUnitWords::Quotients(const std::vector<TClaim>& left,
+                                                     const std::vector<TClaim>& right) const {
+    std::vector<TClaim> found;
+    for (const TClaim& l : left)
+        for (const TClaim& r : right) {
+            // The names joined, where both sides are units of the catalogue.
+            std::vector<TClaim> named;
+            if (l.scale == 1 && r.scale == 1) {
+                const std::string& ln = cats_[static_cast<std::size_t>(l.cat)].units[static_cast<std::size_t>(l.unit)];
+                named = NamesOf({r}, ln + "/", "", true);
+                for (TClaim& c : named) c.kind = Weaker(c.kind, l.kind), c.exact = c.exact && l.exact;
+            }
+            // The exact measure, from the quotient of unprefixed units of the same kinds.
+            const auto q = std::find_if(quotients_.begin(), quotients_.end(),
+                                        [&](const TQuotient& x) { return x.leftCat == l.cat && x.rightCat == r.cat; });
+            if (q == quotients_.end()) {
+                Merge(found, named);
+                continue;
+            }
+            // size(l) / size(q.left) over size(r) / size(q.right), sizes being 1/factor.
+            const Extended fl = Factor(l.cat, l.unit), fr = Factor(r.cat, r.unit);
+            const Extended fql = Factor(q->leftCat, q->left), fqr = Factor(q->rightCat, q->right);
+            if (fl <= 0 || fr <= 0 || fql <= 0 || fqr <= 0) {
+                Merge(found, named);
+                continue;
+            }
+            TClaim exact{q->cat, q->unit, Weaker(l.kind, r.kind), l.exact && r.exact};
+            exact.scale = (l.scale * fql / fl) / (r.scale * fqr / fr);
+            exact = Settled(exact);
+            // The catalogue's name stands where it means the same ("miles/hour"); where it does
+            // not ("megabyte/second" of 10^6 bytes against the 2^20 of "MiB"), the measure wins.
+            bool agrees = false;
+            for (const TClaim& n : named)
+                if (n.cat == exact.cat) {
+                    const Extended fn = Factor(n.cat, n.unit), fe = Factor(exact.cat, exact.unit);
+                    if (fn > 0 && fe > 0 && std::fabs((exact.scale / fe) / (1 / fn) - 1) < 1e-9L) {
+                        Merge(found, {n});
+                        agrees = true;
+                    }
+                }
+            if (!agrees) Merge(found, {exact});
+        }
     return found;
 }
 
@@ -278,22 +752,52 @@ std::vector<TUnitWords::TClaim> TUnitWords::Derived(std::string_view word, int d
         if (slash == 0 || slash + 1 == word.size()) continue;
         const std::vector<TClaim> right = Lookup(word.substr(slash + 1), depth);
         if (right.empty()) continue;
-        for (const TClaim& l : Lookup(word.substr(0, slash), depth)) {
-            const std::string& left = cats_[static_cast<std::size_t>(l.cat)].units[static_cast<std::size_t>(l.unit)];
-            for (TClaim c : NamesOf(right, left + "/", "", true)) {
-                c.kind = Weaker(c.kind, l.kind);
-                if (std::none_of(found.begin(), found.end(),
-                                 [&](const TClaim& f) { return f.cat == c.cat && f.unit == c.unit; }))
-                    found.push_back(c);
-            }
-        }
+        Merge(found, Quotients(Lookup(word.substr(0, slash), depth), right));
     }
+    if (AnyExact(found)) return found;
+    Merge(found, Prefixed(word));
+    // Respellings are tried at the first levels only: each of them is read again in full.
+    if (AnyExact(found) || depth > 2) return found;
+    Merge(found, Respelled(word, depth));
+    return found;
+}
+
+// Other ways of writing a word: British spellings, letters without their diacritics,
+// plurals, hyphens and underscores for blanks, words run together.
+std::vector<TUnitWords::TClaim> TUnitWords::Respelled(std::string_view word, int depth) const {
+    std::vector<TClaim> found;
+    if (const std::string a = American(word); a != word) Merge(found, Lookup(a, depth));
+    if (std::any_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        if (const std::string a = WithoutDiacritics(word); a != word) Merge(found, Lookup(a, depth));
+    if (!found.empty()) return found;
+    if (word.find_first_of("-_") != std::string_view::npos) {
+        std::string blank(word);
+        std::replace(blank.begin(), blank.end(), '-', ' ');
+        std::replace(blank.begin(), blank.end(), '_', ' ');
+        Merge(found, Lookup(blank, depth));
+        if (!found.empty()) return found;
+    }
+    if (const auto it = squashed_.find(Squashed(word)); it != squashed_.end())
+        for (TClaim c : it->second) {
+            c.exact = c.spelling < 0 || KeepsCapitals(Squashed(word), spellings_[static_cast<std::size_t>(c.spelling)]);
+            Merge(found, {c});
+        }
+    if (!found.empty()) return found;
+    // Plurals of names the catalogue makes none for, prefixed ones included ("gigapascals").
+    if (IsAsciiLetter(word.back()))
+        for (const std::string& one : Singulars(word)) {
+            for (const TClaim& c : Lookup(one, depth))
+                if (c.kind != TKind::Symbol) Merge(found, {c});
+            if (!found.empty()) break;
+        }
     return found;
 }
 
 struct TUnitWords::TSide {
     std::vector<TClaim> claims;
     int pressure = -1; // the kind the words gave, or -1
+    bool degree = false; // a bare degree: an angle unless the other side is a temperature
+    const TDefault* settled = nullptr; // read by a default that has another reading to name
 };
 
 TUnitWords::TSide TUnitWords::ReadSide(std::string_view text) const {
@@ -310,6 +814,17 @@ TUnitWords::TSide TUnitWords::ReadSide(std::string_view text) const {
             word.erase(0, k.size() + 1);
         }
     }
+
+    for (const TDefault& d : kDefaults)
+        if (SameName(word, d.word)) {
+            const int32_t c = CatIndex(d.category);
+            const int32_t u = c >= 0 ? UnitIndex(c, d.unit) : -1;
+            if (u < 0) continue;
+            side.claims.push_back({c, u, TKind::Name});
+            if (d.otherWord && UnitIndex(c, d.otherUnit) >= 0) side.settled = &d;
+            return side;
+        }
+    side.degree = SameAny(word, kDegreeWords);
 
     side.claims = Lookup(word, 0);
     if (side.claims.empty())
@@ -335,17 +850,49 @@ TUnitWords::TSide TUnitWords::ReadSide(std::string_view text) const {
             for (const TClaim& c : Lookup(rest, 0))
                 if (c.cat == only) side.claims.push_back(c);
     }
+    if (side.claims.empty()) {
+        // "US tablespoon", "imperial gallon", "UK pint", "U.S. gallons".
+        auto qualified = [&](const char* const* begin, const char* const* end, bool british) {
+            for (const char* const* q = begin; q != end; ++q)
+                if (StartsWithWord(word, *q)) {
+                    const std::string rest = word.substr(std::string_view(*q).size() + 1);
+                    for (TClaim c : Lookup(rest, 0)) {
+                        const std::string& unit = cats_[static_cast<std::size_t>(c.cat)].units[static_cast<std::size_t>(c.unit)];
+                        if (british && !EndsWith(unit, " (UK)")) {
+                            const int32_t uk = UnitIndex(c.cat, unit + " (UK)");
+                            if (uk < 0) continue;
+                            c.unit = uk;
+                        }
+                        if (!british && EndsWith(unit, " (UK)")) continue;
+                        Merge(side.claims, {c});
+                    }
+                    return;
+                }
+        };
+        qualified(std::begin(kAmerican), std::end(kAmerican), false);
+        if (side.claims.empty()) qualified(std::begin(kBritish), std::end(kBritish), true);
+    }
+    if (side.claims.empty()) {
+        // "degrees F", "deg c", "degree Celsius", "degrees centigrade": a temperature.
+        for (const char* d : kDegreeWords)
+            if (StartsWithWord(word, d)) {
+                for (const TClaim& c : Lookup(word.substr(std::string_view(d).size() + 1), 0))
+                    if (cats_[static_cast<std::size_t>(c.cat)].name.starts_with("Temperature")) Merge(side.claims, {c});
+                break;
+            }
+    }
     if (side.pressure >= 0)
         std::erase_if(side.claims, [this](const TClaim& c) { return c.cat != pressure_; });
 
     // One reading per unit, and in a category the strongest spelling: a custom unit's name
-    // beats another unit's symbol.
+    // beats another unit's symbol, a spelling with the case as typed one without.
+    auto rank = [](const TClaim& c) { return (c.exact ? 10 : 0) + static_cast<int>(c.kind) + (c.scale == 1 ? 0 : -5); };
     std::vector<TClaim> kept;
     for (const TClaim& c : side.claims) {
         bool add = true;
         for (TClaim& k : kept)
-            if (k.cat == c.cat && (k.unit == c.unit || k.kind != c.kind)) {
-                if (c.kind > k.kind) k = c;
+            if (k.cat == c.cat && (k.unit == c.unit || rank(k) != rank(c))) {
+                if (rank(c) > rank(k)) k = c;
                 add = false;
             }
         if (add) kept.push_back(c);
@@ -354,35 +901,104 @@ TUnitWords::TSide TUnitWords::ReadSide(std::string_view text) const {
     return side;
 }
 
-TPhraseResult TUnitWords::UnknownWord(std::string_view word) const {
+TPhraseChoice TUnitWords::Live(int32_t cat, int32_t from, int32_t to) const {
+    TPhraseChoice choice;
+    const TCat& c = cats_[static_cast<std::size_t>(cat)];
+    choice.cat = live_.GetCatPos(c.name);
+    if (choice.cat < 0) return choice;
+    const TUnits& u = live_.Category(choice.cat);
+    if (from >= 0 && cat != fractions_) choice.from = u.GetUnitPos(c.units[static_cast<std::size_t>(from)]);
+    if (to >= 0) choice.to = u.GetUnitPos(c.units[static_cast<std::size_t>(to)]);
+    return choice;
+}
+
+// Names the word not read; the closest names are looked for once the phrase has been read
+// every way (Explain), the other side's categories kept in candidates meanwhile.
+TPhraseResult TUnitWords::UnknownWord(std::string_view word, const TSide* other) const {
     TPhraseResult r;
     r.status = TPhraseResult::TStatus::Unknown;
-    r.suggestions = CloseNames(word, names_);
-    r.message = "unknown unit " + Quoted(word) + DidYouMean(r.suggestions);
+    r.unknown = std::string(word);
+    if (other)
+        for (const TClaim& c : other->claims)
+            if (std::none_of(r.candidates.begin(), r.candidates.end(), [&](const TPhraseChoice& x) { return x.cat == c.cat; }))
+                r.candidates.push_back({c.cat, -1, -1});
     return r;
 }
 
-TPhraseResult TUnitWords::Pair(const TSide& from, const TSide* to, std::string_view fromText,
+void TUnitWords::Explain(TPhraseResult& r) const {
+    if (r.status != TPhraseResult::TStatus::Unknown || !r.message.empty()) return;
+    const std::vector<TPhraseChoice> near = std::move(r.candidates);
+    r.candidates.clear();
+    if (!near.empty()) {
+        // Their names and symbols, each standing for its unit's name: "radd" beside an angle
+        // is the "radian" of "rad", never the dose.
+        std::vector<std::string> words, owner;
+        auto inOther = [&near](int32_t cat) {
+            return std::any_of(near.begin(), near.end(), [cat](const TPhraseChoice& c) { return c.cat == cat; });
+        };
+        for (const TPhraseChoice& c : near)
+            for (const std::string& n : cats_[static_cast<std::size_t>(c.cat)].units) words.push_back(n), owner.push_back(n);
+        for (const auto& [symbol, claims] : symbols_)
+            for (const TClaim& c : claims)
+                if (inOther(c.cat))
+                    words.push_back(symbol), owner.push_back(cats_[static_cast<std::size_t>(c.cat)].units[static_cast<std::size_t>(c.unit)]);
+        for (const std::string& hit : CloseNames(r.unknown, words))
+            for (std::size_t i = 0; i < words.size(); ++i)
+                if (words[i] == hit && std::find(r.suggestions.begin(), r.suggestions.end(), owner[i]) == r.suggestions.end())
+                    r.suggestions.push_back(owner[i]);
+    }
+    if (r.suggestions.empty()) r.suggestions = CloseNames(r.unknown, names_);
+    r.message = "unknown unit " + Quoted(r.unknown) + DidYouMean(r.suggestions);
+}
+
+TPhraseResult TUnitWords::Pair(const TSide& fromSide, const TSide* toSide, std::string_view fromText,
                                std::string_view connector, std::string_view toText) const {
+    // A bare degree beside a temperature reads as an oven dial: Fahrenheit beside Celsius or
+    // kelvin, Celsius beside Fahrenheit.
+    TSide from = fromSide, toCopy;
+    const TSide* to = toSide;
+    if (toSide && temperature_ >= 0) {
+        toCopy = *toSide;
+        to = &toCopy;
+        auto settle = [this](TSide& bare, const TSide& other) {
+            if (!bare.degree || other.degree) return;
+            for (const TClaim& c : other.claims)
+                if (c.cat == temperature_) {
+                    const bool f = SameName(cats_[static_cast<std::size_t>(c.cat)].units[static_cast<std::size_t>(c.unit)],
+                                            "Fahrenheit");
+                    const int32_t u = UnitIndex(temperature_, f ? "Celsius" : "Fahrenheit");
+                    if (u >= 0) bare.claims = {{temperature_, u, TKind::Name}};
+                    return;
+                }
+        };
+        settle(from, toCopy);
+        settle(toCopy, fromSide);
+    }
+
     struct TCandidate {
         int32_t cat, from, to;
         int score;
+        bool exact;
+        Extended inScale, outScale;
     };
     std::vector<TCandidate> found;
     auto add = [&](const TCandidate& c) {
         for (const TCandidate& f : found)
-            if (f.cat == c.cat && f.from == c.from && f.to == c.to) return;
+            if (f.cat == c.cat && f.from == c.from && f.to == c.to && f.inScale == c.inScale && f.outScale == c.outScale)
+                return;
         found.push_back(c);
     };
     if (!to) {
-        for (const TClaim& f : from.claims) add({f.cat, f.unit, -1, static_cast<int>(f.kind)});
+        for (const TClaim& f : from.claims) add({f.cat, f.unit, -1, static_cast<int>(f.kind), f.exact, f.scale, 1});
     } else if (from.claims.empty()) {
         for (const TClaim& t : to->claims)
-            if (t.cat == fractions_) add({t.cat, -1, t.unit, static_cast<int>(t.kind)});
+            if (t.cat == fractions_) add({t.cat, -1, t.unit, static_cast<int>(t.kind), t.exact, 1, 1});
     } else {
         for (const TClaim& f : from.claims)
             for (const TClaim& t : to->claims)
-                if (f.cat == t.cat) add({f.cat, f.unit, t.unit, static_cast<int>(f.kind) + static_cast<int>(t.kind)});
+                if (f.cat == t.cat)
+                    add({f.cat, f.unit, t.unit, static_cast<int>(f.kind) + static_cast<int>(t.kind), f.exact && t.exact,
+                         f.scale, t.scale});
     }
 
     TPhraseResult r;
@@ -399,13 +1015,16 @@ TPhraseResult TUnitWords::Pair(const TSide& from, const TSide* to, std::string_v
         };
         r.status = TPhraseResult::TStatus::Mismatch;
         r.message = from.claims.empty()
-                        ? "a value converts without a unit only into \"Fractions\": " + Quoted(toText) + " is in " +
-                              categories(*to)
+                        ? "a value converts without a unit only into \"Fractions\" or \"Numbers\": " + Quoted(toText) +
+                              " is in " + categories(*to)
                         : Quoted(fromText) + " (" + categories(from) + ") and " + Quoted(toText) + " (" +
                               categories(*to) + ") share no category";
         return r;
     }
 
+    // Readings with the case as typed first; those ignoring it only where none is left.
+    if (std::any_of(found.begin(), found.end(), [](const TCandidate& c) { return c.exact; }))
+        std::erase_if(found, [](const TCandidate& c) { return !c.exact; });
     // The name wins over a symbol that only looks like it.
     int best = 0;
     for (const TCandidate& c : found) best = std::max(best, c.score);
@@ -424,29 +1043,30 @@ TPhraseResult TUnitWords::Pair(const TSide& from, const TSide* to, std::string_v
         else kept.push_back(c);
     }
 
-    auto live = [this](const TCandidate& c) {
-        TPhraseChoice choice;
-        const TCat& cat = cats_[static_cast<std::size_t>(c.cat)];
-        choice.cat = live_.GetCatPos(cat.name);
-        if (choice.cat < 0) return choice;
-        const TUnits& u = live_.Category(choice.cat);
-        if (c.from >= 0 && c.cat != fractions_) choice.from = u.GetUnitPos(cat.units[static_cast<std::size_t>(c.from)]);
-        if (c.to >= 0) choice.to = u.GetUnitPos(cat.units[static_cast<std::size_t>(c.to)]);
-        return choice;
-    };
-
     if (kept.size() > 1) {
         r.status = TPhraseResult::TStatus::Ambiguous;
-        for (const TCandidate& c : kept) r.candidates.push_back(live(c));
+        for (const TCandidate& c : kept) r.candidates.push_back(Live(c.cat, c.from, c.to));
         std::string words = Quoted(fromText);
         if (to) words = Quoted(std::string(fromText) + " " + std::string(connector) + " " + std::string(toText));
         r.message = words + " is ambiguous; it can be:";
         return r;
     }
+    const TCandidate& c = kept.front();
     r.status = TPhraseResult::TStatus::Resolved;
-    r.choice = live(kept.front());
+    r.choice = Live(c.cat, c.from, c.to);
     if (r.choice.cat < 0) return UnknownWord(fromText);
-    if (used) {
+    r.inScale = c.inScale;
+    if (c.outScale != 1) {
+        r.outScale = c.outScale;
+        r.outWord = std::string(toText);
+    }
+    const TDefault* settled = from.settled ? from.settled : to ? to->settled : nullptr;
+    if (settled) {
+        r.alternative = from.settled ? std::string(from.settled->otherWord) : std::string(fromText);
+        if (to) r.alternative += " " + std::string(connector) + " " + (to->settled ? to->settled->otherWord : std::string(toText));
+        r.note = "read " + Quoted(settled->word) + " as " + Quoted(settled->unit) + "; for " + Quoted(settled->otherUnit) +
+                 " write ";
+    } else if (used) {
         r.alternative = std::string(used->qualifier) + " " + std::string(fromText);
         if (to) r.alternative += " " + std::string(connector) + " " + std::string(toText);
         r.note = "read as " + Quoted(used->preferred) + "; for " + Quoted(used->other) + " write ";
@@ -464,8 +1084,14 @@ TPhraseResult TUnitWords::ResolveUnits(std::string_view units) const {
         if (to.claims.empty()) continue;
         const std::string fromText = Join(words, 0, k);
         if (k == 0) {
+            // A value alone converts into "Fractions", or into "Numbers" as a decimal number.
             if (std::any_of(to.claims.begin(), to.claims.end(), [this](const TClaim& c) { return c.cat == fractions_; }))
                 return Pair(TSide{}, &to, fromText, words[k], toText);
+            if (numbers_ >= 0 && std::any_of(to.claims.begin(), to.claims.end(), [this](const TClaim& c) { return c.cat == numbers_; })) {
+                TSide decimal;
+                decimal.claims.push_back({numbers_, UnitIndex(numbers_, "decimal"), TKind::Name});
+                if (decimal.claims.front().unit >= 0) return Pair(decimal, &to, "decimal", words[k], toText);
+            }
             continue;
         }
         const TSide from = ReadSide(fromText);
@@ -475,26 +1101,39 @@ TPhraseResult TUnitWords::ResolveUnits(std::string_view units) const {
     if (const TSide side = ReadSide(whole); !side.claims.empty()) return Pair(side, nullptr, whole, {}, {});
     for (std::size_t k = 1; k + 1 < n; ++k)
         if (IsConnector(words[k])) {
-            const std::string fromText = Join(words, 0, k);
-            return UnknownWord(ReadSide(fromText).claims.empty() ? fromText : Join(words, k + 1, n));
+            const std::string fromText = Join(words, 0, k), toText = Join(words, k + 1, n);
+            const TSide from = ReadSide(fromText), to = ReadSide(toText);
+            if (from.claims.empty()) return UnknownWord(fromText, &to);
+            return UnknownWord(toText, &from);
         }
     return UnknownWord(whole);
 }
 
-TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& decimal) const {
-    std::string text(phrase);
-    text = ReplaceAll(std::move(text), "->", " -> ");
-    text = ReplaceAll(std::move(text), kConnectors[4], std::string(" ") + kConnectors[4] + " ");
-    const std::vector<std::string_view> words = SplitBlanks(text);
-    if (words.empty()) return {};
-
+TPhraseResult TUnitWords::ResolveWords(const std::vector<std::string_view>& wordsIn, const std::string& decimal) const {
+    std::vector<std::string_view> words = wordsIn;
     const TParser parser(decimal);
     auto evaluates = [&parser](std::string_view s) {
         Extended v = 0;
         return parser.Evaluate(s, v);
     };
-    auto withValue = [](TPhraseResult r, std::string_view value) {
+    // "0xFF to decimal", "0b1010 in hex": the base is written on the value.
+    std::string based;
+    if (words.size() >= 2 && words[0].size() > 2 && words[0][0] == '0' && IsConnector(words[1])) {
+        const char b = static_cast<char>(words[0][1] | 0x20);
+        const char* unit = b == 'x' ? "hexadecimal" : b == 'b' ? "binary" : b == 'o' ? "octal" : nullptr;
+        if (unit && numbers_ >= 0) {
+            based = unit;
+            words[0] = words[0].substr(2);
+            words.insert(words.begin() + 1, based);
+        }
+    }
+    auto withValue = [&](TPhraseResult r, std::string_view value) {
         r.value = std::string(value);
+        if (r.inScale != 1) {
+            Extended v = 0;
+            if (parser.Evaluate(value, v)) r.value = ValueText(v * r.inScale, decimal);
+            r.inScale = 1;
+        }
         if (!r.alternative.empty()) {
             r.alternative = r.value + " " + r.alternative;
             r.note += Quoted(r.alternative);
@@ -520,13 +1159,341 @@ TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& de
         if (!rest.empty()) units += " " + rest;
         TPhraseResult r = withValue(ResolveUnits(units), first.substr(0, len));
         if (r.status != TPhraseResult::TStatus::Unknown) return r;
-        if (joined.status == TPhraseResult::TStatus::Empty) joined = std::move(r);
+        // A word touching the value, not the rest of an expression ("1/0").
+        const bool word = std::string_view("+-*/^()0123456789.,%").find(first[len]) == std::string_view::npos;
+        if (joined.status == TPhraseResult::TStatus::Empty && word) joined = std::move(r);
     }
-    if (!rest.empty()) return asWord;
+    // An unknown word touching the value is named as typed ("5mx to km" names "mx").
+    if (!rest.empty() && (joined.status == TPhraseResult::TStatus::Empty || evaluates(first))) return asWord;
     if (joined.status != TPhraseResult::TStatus::Empty) return joined;
     TPhraseResult r;
     r.status = TPhraseResult::TStatus::Incomplete;
     r.value = std::string(first);
     r.message = "a unit is missing: type a value and a unit, as in \"5 mi to km\"";
     return r;
+}
+
+namespace {
+bool IsFiller(std::string_view w) { return w == "+" || w == "," || w == "&" || SameName(w, "and"); }
+
+// A value typed as digits, the decimal separator and a sign: the tokens of a mixed quantity.
+bool IsNumber(std::string_view w, const std::string& decimal) {
+    if (!w.empty() && (w.front() == '-' || w.front() == '+')) w.remove_prefix(1);
+    bool digit = false;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        if (IsDigit(w[i])) digit = true;
+        else if (w.substr(i, decimal.size()) == decimal) i += decimal.size() - 1;
+        else return false;
+    }
+    return digit;
+}
+} // namespace
+
+// Several quantities of one kind ("6 ft 2 in", "1h20m15s", "3 hours + 15 minutes"), several
+// target units ("to ft in"), or both.
+TPhraseResult TUnitWords::Mixed(const std::vector<std::string_view>& words, const std::string& decimal) const {
+    TPhraseResult none;
+    std::vector<std::string> tokens;
+    for (std::string_view w : words) {
+        if (w.size() > 1 && w.back() == ',') w.remove_suffix(1);
+        const bool number = !w.empty() && (IsDigit(w[0]) || (w.size() > 1 && (w[0] == '-' || w[0] == '+') && IsDigit(w[1])));
+        if (!number) {
+            tokens.emplace_back(w);
+            continue;
+        }
+        // "1h20m15s": the runs of digits and of the rest apart.
+        std::size_t i = 0;
+        while (i < w.size()) {
+            std::size_t j = i == 0 && (w[0] == '-' || w[0] == '+') ? 1 : i;
+            const bool digits = IsDigit(w[j]) || w.substr(j, decimal.size()) == decimal;
+            while (j < w.size()) {
+                const bool d = IsDigit(w[j]) || w.substr(j, decimal.size()) == decimal;
+                if (d != digits) break;
+                j += d && !IsDigit(w[j]) ? decimal.size() : 1;
+            }
+            tokens.emplace_back(w.substr(i, j - i));
+            i = j;
+        }
+    }
+    const TParser parser(decimal);
+    struct TPart {
+        Extended value;
+        std::string text, unit;
+        std::vector<TClaim> claims;
+    };
+    auto linear = [this](int32_t cat) {
+        const TUnits& u = live_.Category(cat + 1);
+        return !u.special && (u.convfunc == nullptr || u.convfunc == LinearConvert) && cat != numbers_ && cat != fractions_;
+    };
+    auto pick = [](const std::vector<TClaim>& claims, int32_t cat) {
+        const TClaim* best = nullptr;
+        for (const TClaim& c : claims)
+            if (c.cat == cat && (!best || (c.exact && !best->exact) || (c.exact == best->exact && c.kind > best->kind)))
+                best = &c;
+        return best;
+    };
+
+    for (std::size_t k = 0; k <= tokens.size(); ++k) {
+        if (k < tokens.size() && !IsConnector(tokens[k])) continue;
+        // The quantities.
+        std::vector<TPart> parts;
+        bool ok = k > 0;
+        for (std::size_t i = 0; ok && i < k;) {
+            if (IsFiller(tokens[i])) {
+                ++i;
+                continue;
+            }
+            TPart p;
+            if (!IsNumber(tokens[i], decimal) || !parser.Evaluate(tokens[i], p.value)) {
+                ok = false;
+                break;
+            }
+            p.text = tokens[i++];
+            std::vector<std::string_view> unit;
+            while (i < k && !IsNumber(tokens[i], decimal) && !IsFiller(tokens[i])) unit.push_back(tokens[i++]);
+            p.unit = Join(unit, 0, unit.size());
+            p.claims = unit.empty() ? std::vector<TClaim>{} : ReadSide(p.unit).claims;
+            // In a run of time units "m" is minutes: "1h20m15s".
+            if (p.unit == "m" && minute_ >= 0) p.claims.push_back({time_, minute_, TKind::Symbol});
+            ok = !p.claims.empty();
+            parts.push_back(std::move(p));
+        }
+        if (!ok || parts.empty()) continue;
+        // The target units, each the longest run of words that reads as one.
+        std::vector<std::pair<std::string, std::vector<TClaim>>> targets;
+        for (std::size_t i = k + 1; ok && i < tokens.size();) {
+            if (IsFiller(tokens[i])) {
+                ++i;
+                continue;
+            }
+            std::size_t j = tokens.size();
+            for (; j > i; --j) {
+                std::vector<std::string_view> run(tokens.begin() + static_cast<std::ptrdiff_t>(i),
+                                                  tokens.begin() + static_cast<std::ptrdiff_t>(j));
+                const std::string text = Join(run, 0, run.size());
+                if (TSide s = ReadSide(text); !s.claims.empty()) {
+                    targets.emplace_back(text, std::move(s.claims));
+                    break;
+                }
+            }
+            if (j == i) ok = false;
+            i = j;
+        }
+        if (!ok || (k < tokens.size() && targets.empty()) || (parts.size() < 2 && targets.size() < 2)) continue;
+
+        // The one category all of them share.
+        std::vector<int32_t> cats;
+        for (const TClaim& c : parts.front().claims)
+            if (std::find(cats.begin(), cats.end(), c.cat) == cats.end() && linear(c.cat)) cats.push_back(c.cat);
+        std::erase_if(cats, [&](int32_t cat) {
+            for (const TPart& p : parts)
+                if (!pick(p.claims, cat)) return true;
+            for (const auto& t : targets)
+                if (!pick(t.second, cat)) return true;
+            return false;
+        });
+        std::erase_if(cats, [&](int32_t cat) {
+            for (const TPreference& p : kPreferences)
+                if (SameName(cats_[static_cast<std::size_t>(cat)].name, p.other))
+                    for (const int32_t d : cats)
+                        if (SameName(cats_[static_cast<std::size_t>(d)].name, p.preferred)) return true;
+            return false;
+        });
+        if (cats.empty()) continue;
+        TPhraseResult r;
+        if (cats.size() > 1) {
+            r.status = TPhraseResult::TStatus::Ambiguous;
+            for (const int32_t cat : cats) r.candidates.push_back(Live(cat, -1, -1));
+            r.message = Quoted(Join(words, 0, words.size())) + " is ambiguous; it can be:";
+            return r;
+        }
+        const int32_t cat = cats.front();
+        // The sum, in the smallest unit typed; a negative first value makes the whole negative.
+        Extended total = 0;
+        const TClaim* from = nullptr;
+        for (const TPart& p : parts) {
+            const TClaim* c = pick(p.claims, cat);
+            total += std::fabs(p.value) * c->scale / Factor(cat, c->unit);
+            if (c->scale == 1 && (!from || Factor(cat, c->unit) > Factor(cat, from->unit))) from = c;
+        }
+        if (parts.front().value < 0) total = -total;
+        const TClaim* only = pick(parts.front().claims, cat);
+        if (parts.size() == 1) {
+            from = only;
+            r.value = only->scale == 1 ? parts.front().text : ValueText(parts.front().value * only->scale, decimal);
+        } else {
+            if (!from) from = only;
+            r.value = ValueText(total * Factor(cat, from->unit) / from->scale, decimal);
+        }
+        r.status = TPhraseResult::TStatus::Resolved;
+        int32_t to = -1;
+        if (targets.size() == 1) {
+            const TClaim* t = pick(targets.front().second, cat);
+            to = t->unit;
+            if (t->scale != 1) {
+                r.outScale = t->scale;
+                r.outWord = targets.front().first;
+            }
+        } else if (!targets.empty()) {
+            std::vector<std::pair<Extended, TPhraseResult::TPart>> units;
+            for (const auto& t : targets) {
+                const TClaim* c = pick(t.second, cat);
+                if (c->scale != 1) return none;
+                units.push_back({Factor(cat, c->unit), {c->unit, t.first}});
+            }
+            std::stable_sort(units.begin(), units.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            to = units.front().second.unit;
+            for (const auto& u : units) r.mixed.push_back(u.second);
+        }
+        r.choice = Live(cat, from->unit, to);
+        for (TPhraseResult::TPart& p : r.mixed)
+            p.unit = live_.Category(r.choice.cat).GetUnitPos(cats_[static_cast<std::size_t>(cat)].units[static_cast<std::size_t>(p.unit)]);
+        return r;
+    }
+    return none;
+}
+
+TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& decimal) const {
+    std::string text = MarksAsWords(phrase);
+    text = ReplaceAll(std::move(text), "->", " -> ");
+    text = ReplaceAll(std::move(text), "=>", " => ");
+    text = ReplaceAll(std::move(text), kConnectors[7], std::string(" ") + kConnectors[7] + " ");
+    for (std::size_t at = text.find('='); at != std::string::npos; at = text.find('=', at + 2))
+        if (at + 1 >= text.size() || text[at + 1] != '>') {
+            text.replace(at, 1, " = ");
+            ++at;
+        }
+    // A question ends in a question mark; the words that open it carry nothing.
+    while (!text.empty() && (text.back() == '?' || IsBlank(text.back()))) text.pop_back();
+    std::vector<std::string_view> words = SplitBlanks(text);
+    for (const char* opener : kOpeners) {
+        const std::vector<std::string_view> o = SplitBlanks(opener);
+        if (words.size() > o.size() && std::equal(o.begin(), o.end(), words.begin(), [](std::string_view a, std::string_view b) {
+                return SameName(a, b);
+            })) {
+            words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(o.size()));
+            break;
+        }
+    }
+    if (words.empty()) return {};
+    TPhraseResult r = Read(words, decimal);
+    Explain(r);
+    return r;
+}
+
+TPhraseResult TUnitWords::Read(const std::vector<std::string_view>& words, const std::string& decimal) const {
+    TPhraseResult r = ResolveWords(words, decimal);
+    if (r.status == TPhraseResult::TStatus::Resolved || r.status == TPhraseResult::TStatus::Ambiguous) return r;
+    if (TPhraseResult m = Mixed(words, decimal); m.status != TPhraseResult::TStatus::Empty) return m;
+
+    // The unit asked for first: "cm in 5 inches", "how many feet are in a mile".
+    const TParser parser(decimal);
+    auto value = [&](std::string_view w) {
+        Extended v = 0;
+        return SameAny(w, std::initializer_list<const char*>{"a", "an", "one"}) || IsDigit(w.front()) ||
+               parser.Evaluate(w, v) || (w.size() > 1 && (w[0] == '-' || w[0] == '.') && IsDigit(w[1]));
+    };
+    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+        if (!IsConnector(words[k]) && !SameAny(words[k], kFillers)) continue;
+        std::size_t j = k;
+        while (j + 1 < words.size() && (IsConnector(words[j]) || SameAny(words[j], kFillers) || SameName(words[j], "there")))
+            ++j;
+        if (!value(words[j])) continue;
+        std::vector<std::string_view> turned(words.begin() + static_cast<std::ptrdiff_t>(j), words.end());
+        if (SameAny(turned.front(), std::initializer_list<const char*>{"a", "an", "one"})) turned.front() = "1";
+        turned.push_back("to");
+        turned.insert(turned.end(), words.begin(), words.begin() + static_cast<std::ptrdiff_t>(k));
+        TPhraseResult t = ResolveWords(turned, decimal);
+        if (t.status == TPhraseResult::TStatus::Resolved || t.status == TPhraseResult::TStatus::Ambiguous) return t;
+        if (TPhraseResult m = Mixed(turned, decimal); m.status != TPhraseResult::TStatus::Empty) return m;
+        break;
+    }
+    return r;
+}
+
+bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, std::string& answer) {
+    answer.clear();
+    const TPhraseChoice& c = r.choice;
+    if (c.cat < 1 || c.cat > cats.count) return false;
+    const TUnits& u = cats.Category(c.cat);
+    if (c.to < 1 || c.to > u.count) return false;
+    std::string result;
+    if (!r.Composed()) {
+        const bool ok = ConvertOne(c.cat, r.value, c.from > 0 ? c.from - 1 : -1, c.to - 1, result);
+        answer = ok && !result.empty() ? result + " " + u.Unit(c.to).name : result;
+        return ok && !result.empty();
+    }
+    Extended v = 0;
+    if (c.from < 1 || c.from > u.count || !EvaluateExpression(r.value, v)) {
+        answer = "invalid or incomplete expression";
+        return false;
+    }
+    Extended base = v / u.Unit(c.from).factor;
+    const int pin = MainView ? MainView->PressureInIndex() : 0, pout = MainView ? MainView->PressureOutIndex() : 0;
+    if (c.cat == PressureCat && pin != pout) {
+        const int32_t atm = u.GetUnitPos("atmosphere");
+        if (atm > 0) base += (pin == 0 ? -1 : 1) / u.Unit(atm).factor;
+    }
+    if (!std::isfinite(base)) {
+        answer = "result too large";
+        return false;
+    }
+    if (u.ownFormat) ResultFormatOverride = u.format;
+    struct TReset {
+        ~TReset() { ResultFormatOverride.reset(); }
+    } reset;
+    try {
+        if (r.mixed.empty()) {
+            answer = FormatResult(base * u.Unit(c.to).factor / r.outScale) + " " + r.outWord;
+            return true;
+        }
+        // Whole numbers of every unit but the last, which carries the decimals of the format.
+        const std::size_t n = r.mixed.size();
+        std::vector<Extended> f;
+        for (const TPhraseResult::TPart& p : r.mixed) {
+            if (p.unit < 1 || p.unit > u.count) return false;
+            f.push_back(u.Unit(p.unit).factor);
+        }
+        Extended rest = std::fabs(base);
+        std::vector<Extended> whole(n - 1);
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            whole[i] = std::max<Extended>(0, std::floor(rest * f[i] * (1 + 1e-15L)));
+            rest = std::max<Extended>(0, rest - whole[i] / f[i]);
+        }
+        std::string last = FormatResult(rest * f[n - 1]);
+        // A last part that shows as a whole one of the unit before it carries: never "5 ft 12 in".
+        if (n > 1) {
+            Extended shown = 0;
+            try {
+                shown = TextToFactor(StripThousands(last, NumberSeparators.thousands), NumberSeparators.decimal);
+            } catch (const std::exception&) {
+                shown = rest * f[n - 1];
+            }
+            if (shown >= f[n - 1] / f[n - 2] * (1 - 1e-12L)) {
+                whole[n - 2] += 1;
+                last = FormatResult(0);
+                for (std::size_t i = n - 2; i > 0; --i) {
+                    const Extended ratio = std::round(f[i] / f[i - 1]);
+                    if (ratio >= 1 && whole[i] >= ratio) {
+                        whole[i] -= ratio;
+                        whole[i - 1] += 1;
+                    }
+                }
+            }
+        }
+        answer = base < 0 ? "-" : "";
+        // Leading units of none are left out: "11.02311311 lb", not "0 st 11.02311311 lb".
+        std::size_t first = 0;
+        while (first + 1 < n && whole[first] == 0) ++first;
+        for (std::size_t i = first; i + 1 < n; ++i) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.0Lf", whole[i]);
+            answer += std::string(buf) + " " + r.mixed[i].word + " ";
+        }
+        answer += last + " " + r.mixed[n - 1].word;
+        return true;
+    } catch (const std::exception&) {
+        answer = "result too large";
+        return false;
+    }
 }

@@ -2,13 +2,14 @@
 // Conversions typed as words: "5 mi to km", "100 °F in °C", "3.5 GB to MiB", or a value and
 // one unit ("3 pt") for the value in every unit of its category.
 //
-// A phrase is VALUE FROM [CONNECTOR TO]. The connectors are "to", "in", "as", "->" and "→";
-// "in" and "as" are also unit symbols, and each is read as whichever makes a conversion
-// ("5 in in cm"). The category follows from the units. Where both units exist in several
-// categories, the fixed preference below decides, the everyday reading first; qualifiers
-// reach the others ("dry pint", "delta °F" or "Δ°F", "angular mil"):
-//   "Volume" before "Volume - Dry", "Temperature" before "Temperature Interval",
-//   "Time" before "Angle", "Length" before "Angle".
+// A phrase is VALUE FROM [CONNECTOR TO], also asked ("how many cm in 5 inches", "what is 5 mi
+// in km"). The connectors are "to", "in", "as", "into", "=", "->", "=>" and "→"; "in" and "as"
+// are also unit symbols, and each is read as whichever makes a conversion ("5 in in cm").
+// FROM may be several quantities of one kind ("6 ft 2 in", "1h20m15s", 6'2"), TO several
+// units for a mixed answer ("to ft in"). The category follows from the units: readings with
+// the case as typed first, then, when those share no category, readings ignoring case. Where
+// both units exist in several categories, the fixed preference below decides, the everyday
+// reading first; qualifiers reach the others ("dry pint", "delta °F" or "Δ°F", "angular mil").
 // A word that is a unit's name in one category and a symbol in another is read by the other
 // unit; failing that, as the name. What still has several readings is reported with the
 // candidates, never guessed.
@@ -17,6 +18,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "extended.h"
 
 class TCategories;
 
@@ -56,7 +59,32 @@ struct TPhraseResult {
     std::string alternative; // the phrase that asks for the other reading, "100 delta °F in °C"
     std::vector<TPhraseChoice> candidates;
     std::vector<std::string> suggestions;
+    std::string unknown; // Unknown: the words not read, as typed
+    // A target the catalogue lacks ("GPa"): choice.to is the unit it is a multiple of, outScale
+    // how many of choice.to it holds, outWord the word typed.
+    Extended outScale = 1;
+    std::string outWord;
+    // A mixed answer ("to ft in"): the target units, largest first, with the words typed;
+    // choice.to is the first.
+    struct TPart {
+        int32_t unit = -1;
+        std::string word;
+    };
+    std::vector<TPart> mixed;
+    // FROM is this many of choice.from (a prefixed unit the catalogue lacks); Resolve puts it
+    // into value, so a result it returns holds 1.
+    Extended inScale = 1;
+
+    // True when the answer is put together in words (PhraseAnswer) rather than being the
+    // conversion into choice.to alone.
+    bool Composed() const { return !mixed.empty() || outScale != 1; }
 };
+
+// The answer to a resolved phrase with a target, as the window, the popup and the command
+// line show it: "8.04672 kilometer", "6 ft 2.015748031 in", "5 GPa". Converts as ConvertOne
+// does (format, separators, pressure kinds of the view); false with the error text in answer
+// when the conversion fails.
+bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, std::string& answer);
 
 // Returns the reading of a candidate for lists: "pint (Volume)", "mile → kilometer (Length)".
 std::string DescribeChoice(const TCategories& cats, const TPhraseChoice& c);
@@ -66,7 +94,11 @@ std::string DescribeChoice(const TCategories& cats, const TPhraseChoice& c);
 // when units are added, removed or renamed.
 class TUnitWords {
 public:
-    TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings);
+    // connectors: words that join the two sides besides the built-in ones ("to", "in", "as",
+    // "into", "=", "->", "=>", "→"), such as the words of another language; like "in", a
+    // connector wins over a unit spelled the same wherever the phrase reads both ways.
+    TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings,
+               const std::vector<std::string>& connectors = {});
 
     // Reads a phrase; decimal is the decimal separator of values.
     TPhraseResult Resolve(std::string_view phrase, const std::string& decimal) const;
@@ -84,6 +116,9 @@ public:
         int32_t cat;  // index into cats_
         int32_t unit; // index into cats_[cat].units
         TKind kind;
+        bool exact = true;    // matched with the case of the spelling (symbols exactly)
+        int32_t spelling = -1; // a spelling with capitals, index into spellings_; -1: none
+        Extended scale = 1;   // a prefixed unit the catalogue lacks: this many of unit
     };
     // Every entry of the spellings that names a unit the catalogue lacks; empty when sound.
     std::vector<std::string> Orphans() const { return orphans_; }
@@ -101,27 +136,60 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     using TMap = std::unordered_map<std::string, std::vector<TClaim>, THash, std::equal_to<>>;
+    // A unit that takes SI or IEC prefixes: "GPa", "mC", "YiB", "gigapascal".
+    struct TPrefixable {
+        int32_t cat, unit;
+        std::vector<std::string> symbols;
+        std::string name, plural; // upper-cased
+        int lowest, highest; // the powers of ten it takes
+        bool binary;         // takes the binary prefixes too
+    };
+    // A quotient whose two sides are units of the catalogue ("byte/second"): the way to read
+    // any other quotient of the same two categories exactly.
+    struct TQuotient {
+        int32_t cat, unit; // the quotient
+        int32_t leftCat, left, rightCat, right;
+    };
 
     struct TSide;
     void AddClaim(TMap& map, std::string key, TClaim claim);
+    void AddSpelled(TMap& map, const std::string& spelling, TClaim claim);
+    Extended Factor(int32_t cat, int32_t unit) const;
     std::vector<TClaim> Lookup(std::string_view word, int depth) const;
     std::vector<TClaim> Direct(std::string_view word) const;
     std::vector<TClaim> Derived(std::string_view word, int depth) const;
+    std::vector<TClaim> Prefixed(std::string_view word) const;
+    std::vector<TClaim> Respelled(std::string_view word, int depth) const;
+    std::vector<TClaim> Quotients(const std::vector<TClaim>& left, const std::vector<TClaim>& right) const;
+    TClaim Settled(TClaim c) const;
     std::vector<TClaim> NamesOf(const std::vector<TClaim>& parts, std::string_view prefix,
                                 std::string_view suffix, bool before) const;
+    bool IsConnector(std::string_view w) const;
     TSide ReadSide(std::string_view text) const;
     TPhraseResult ResolveUnits(std::string_view units) const;
+    TPhraseResult ResolveWords(const std::vector<std::string_view>& words, const std::string& decimal) const;
+    TPhraseResult Mixed(const std::vector<std::string_view>& words, const std::string& decimal) const;
     TPhraseResult Pair(const TSide& from, const TSide* to, std::string_view fromText, std::string_view connector,
                        std::string_view toText) const;
-    TPhraseResult UnknownWord(std::string_view word) const;
+    TPhraseResult UnknownWord(std::string_view word, const TSide* other = nullptr) const;
+    void Explain(TPhraseResult& r) const;
+    TPhraseResult Read(const std::vector<std::string_view>& words, const std::string& decimal) const;
+    TPhraseChoice Live(int32_t cat, int32_t from, int32_t to) const;
     int32_t CatIndex(std::string_view name) const;
+    int32_t UnitIndex(int32_t cat, std::string_view name) const;
 
     const TCategories& live_;
     std::vector<TCat> cats_;
     TMap symbols_; // exact text
+    TMap folded_;  // symbols with the ASCII letters upper-cased, for a phrase read ignoring case
     TMap words_;   // ASCII letters upper-cased: names and aliases
+    TMap squashed_; // names, aliases and symbols of several words, upper-cased without blanks or hyphens
+    std::vector<std::string> spellings_; // names and aliases with capitals, as written
     std::vector<std::string> names_; // every unit name once, for suggestions
     std::vector<std::string> orphans_;
-    int32_t pressure_ = -1, fractions_ = -1, numbers_ = -1;
+    std::vector<std::string> connectors_;
+    std::vector<TPrefixable> prefixable_;
+    std::vector<TQuotient> quotients_; // those of unprefixed units
+    int32_t pressure_ = -1, fractions_ = -1, numbers_ = -1, time_ = -1, minute_ = -1, temperature_ = -1;
     std::size_t maxSlashes_ = 0; // the most slashes a word read as a quotient can hold
 };

@@ -41,6 +41,31 @@ protected:
         return text;
     }
 
+    // What the window, the popup and the command line answer: "8.04672 kilometer", or the
+    // status and message when the phrase is not read.
+    std::string Answer(const std::string& phrase) {
+        const TPhraseResult r = Read(phrase);
+        if (r.status != TStatus::Resolved) {
+            std::string text = "(";
+            text += std::to_string(static_cast<int>(r.status));
+            text += ") ";
+            return text + r.message;
+        }
+        session_.view.pressureIn = r.pressureIn;
+        session_.view.pressureOut = r.pressureOut;
+        std::string answer;
+        PhraseAnswer(*Categories, r, answer);
+        return answer;
+    }
+
+    struct TAnswerCase {
+        const char* phrase;
+        const char* answer;
+    };
+    void ExpectAnswers(std::initializer_list<TAnswerCase> cases) {
+        for (const TAnswerCase& c : cases) EXPECT_EQ(Answer(c.phrase), c.answer) << c.phrase;
+    }
+
     std::vector<std::string> Candidates(const TPhraseResult& r) const {
         std::vector<std::string> list;
         for (const TPhraseChoice& c : r.candidates) list.push_back(DescribeChoice(*Categories, c));
@@ -191,6 +216,258 @@ TEST_F(PhraseTest, CustomUnitsTakePartByName) {
     const TPhraseResult r = Read("2 smoot to m");
     ASSERT_EQ(r.status, TStatus::Resolved) << r.message;
     EXPECT_EQ(Convert(r), "3.4036");
+}
+
+TEST_F(PhraseTest, FeetAndInchesWithMarks) {
+    ExpectAnswers({
+        {"6'2\" to cm", "187.96 centimeter"},
+        {"6\xE2\x80\xB2" "2\xE2\x80\xB3 to cm", "187.96 centimeter"}, // primes
+        {"6\xE2\x80\x99" "2\xE2\x80\x9D to cm", "187.96 centimeter"}, // curly quotes, as pasted
+        {"6'2'' to cm", "187.96 centimeter"},
+        {"6'2 to cm", "187.96 centimeter"},
+        {"6' 2\" in cm", "187.96 centimeter"},
+        {"5'11\" in cm", "180.34 centimeter"},
+        {"9\" to cm", "22.86 centimeter"},
+        {"3' to m", "0.9144 meter"},
+        {"188 cm to ft in", "6 ft 2.015748031 in"},
+    });
+    // The marks touch a number; elsewhere they are the symbols they always were.
+    EXPECT_EQ(Answer("30 \xE2\x80\xB2 to \xE2\x80\xB3"), "360 inch");
+}
+
+TEST_F(PhraseTest, MixedQuantitiesAndMixedAnswers) {
+    ExpectAnswers({
+        {"6 ft 2 in to m", "1.8796 meter"},
+        {"6 feet 2 inches to cm", "187.96 centimeter"},
+        {"6ft 2in to cm", "187.96 centimeter"},
+        {"2 lb 3 oz in kg", "0.9922333094 kilogram"},
+        {"1 h 20 min to s", "4800 second"},
+        {"1h20m15s to s", "4815 second"},
+        {"2h 30m in minutes", "150 minute"},
+        {"3 hours + 15 minutes in minutes", "195 minute"},
+        {"2 hours and 30 minutes to min", "150 minute"},
+        {"12 st 3 lb to kg", "77.56429527 kilogram"},
+        // Largest first whatever the order typed, whole numbers but the last.
+        {"188 cm to in ft", "6 ft 2.015748031 in"},
+        {"180 cm to feet and inches", "5 feet 10.86614173 inches"},
+        {"4815 s to h min s", "1 h 20 min 15 s"},
+        {"3600 s to h min s", "1 h 0 min 0 s"},
+        {"100000 s to d h min s", "1 d 3 h 46 min 40 s"},
+        {"1 kg to lb oz", "2 lb 3.27396195 oz"},
+        {"10 kg to st lb", "1 st 8.046226218 lb"},
+        {"5 kg to st lb", "11.02311311 lb"},
+        {"6 ft 2 in to ft in", "6 ft 2 in"},
+        // A carry never leaves "5 ft 12 in"; the sign stands once, in front.
+        {"71.99999999999 in to ft in", "6 ft 0 in"},
+        {"-188 cm to ft in", "-6 ft 2.015748031 in"},
+        {"-6 ft 2 in to in", "-74 inch"},
+    });
+    // The lists show the first unit; the sum is the value in the smallest unit typed.
+    const TPhraseResult r = Read("6 ft 2 in to m");
+    EXPECT_EQ(Name(r.choice.cat, r.choice.from), "inch");
+    EXPECT_EQ(r.value, "74");
+    const TPhraseResult mixed = Read("188 cm to ft in");
+    EXPECT_EQ(Name(mixed.choice.cat, mixed.choice.to), "foot");
+    EXPECT_EQ(Convert(mixed), "6.167979003");
+    // Quantities of different kinds do not add up.
+    EXPECT_NE(Read("6 ft 2 kg to m").status, TStatus::Resolved);
+}
+
+TEST_F(PhraseTest, CaseAsTypedFirstThenIgnored) {
+    ExpectAnswers({
+        {"1 Mg to kg", "1000 kilogram"},
+        {"1 mg to g", "0.001 gram"},
+        {"1 MW to kW", "1000 kilowatt"},
+        {"1 mW to W", "0.001 watt"},
+        {"1 Mb to kb", "1000 kb"},
+        {"1 MB to kB", "1000 kilobyte (10^3 bytes)"},
+        {"20 c to f", "68 Fahrenheit"},
+        {"-40 f in c", "-40 Celsius"},
+        {"300 k to c", "26.85 Celsius"},
+        {"98.6\xC2\xB0" "f to \xC2\xB0" "c", "37 Celsius"},
+        {"5 KM to MI", "3.106855961 mile"},
+        {"5 Km in Miles", "3.106855961 mile"},
+        {"10 MPH to KPH", "16.09344 kilometer/hour"},
+        {"100 Fahrenheit to celsius", "37.77777778 Celsius"},
+        // A symbol as typed beats a name that matches only ignoring case ("ATM", "PCI").
+        {"1 atm to Pa", "101325 pascal"},
+        {"1 pCi to Bq", "0.037 becquerel"},
+    });
+    EXPECT_EQ(Categories->Category(Read("1 atm").choice.cat).name, "Pressure");
+    EXPECT_EQ(Categories->Category(Read("1 pCi").choice.cat).name, "Radiation - Activity");
+    // Ignoring case never swaps a prefix: "ML" is neither a millilitre nor made up.
+    EXPECT_EQ(Read("1 ML to L").status, TStatus::Unknown);
+    // Several readings ignoring case are listed: "mw" is megawatt or milliwatt.
+    EXPECT_EQ(Read("1 mw to W").status, TStatus::Ambiguous);
+}
+
+TEST_F(PhraseTest, BitsBytesAndTheirRates) {
+    ExpectAnswers({
+        {"1 Gb to Mb", "1000 Mb"},
+        {"1 Gb to B", "125000000 byte"},
+        {"1 Gbit to MB", "125 megabyte (10^6 bytes)"},
+        {"1 Tb to GB", "125 gigabyte (10^9 bytes)"},
+        {"1 kbit to bit", "1000 bit"},
+        {"1 kb to b", "1000 bit"},
+        {"1 Kibit to bit", "1024 bit"},
+        {"1 KB to B", "1024 byte"},
+        {"1 kB to B", "1000 byte"},
+        {"1 MiB to KiB", "1024 kilobyte"},
+        {"1 TiB to GiB", "1024 gigabyte"},
+        // Rates: binary prefixes stay binary.
+        {"1 MiB/s to B/s", "1048576 byte/second"},
+        {"1 GiB/s to Gbit/s", "8.589934592 gigabit/second"},
+        {"100 Mbps to MB/s", "12.5 megabyte/second"},
+        {"8 Mb/s to MB/s", "1 megabyte/second"},
+        {"1 Gbit/sec to Mbit/s", "1000 megabit/second"},
+        {"1 KB/s to B/s", "1000 byte/second"},
+        {"1 GB/h to kB/s", "277.7777778 kilobyte/second"},
+    });
+}
+
+TEST_F(PhraseTest, SpellingsPeopleUse) {
+    ExpectAnswers({
+        {"5 nanometres to m", "5E-009 meter"},
+        {"2 kilometres to metres", "2000 meter"},
+        {"3 hectolitres to L", "300 liter"},
+        {"1 litre to ml", "1000 milliliter"},
+        {"2 kibibytes to bytes", "2048 byte"},
+        {"3 mebibytes to KiB", "3072 kilobyte"},
+        {"1 gibibyte to MiB", "1024 megabyte"},
+        {"2 gigapascals to MPa", "2000 megapascal"},
+        {"1 ounce-force to N", "0.278013851 newton"},
+        {"3 square-meters to sq ft", "32.29173125 foot\xC2\xB2"},
+        {"2 sq_m to sq ft", "21.52782083 foot\xC2\xB2"},
+        {"2 floz to ml", "59.14705913 milliliter"},
+        {"5 foot pounds to J", "6.779089741 joule"},
+        {"10 foot-pounds to newton metres", "13.55817948 newton-meter"},
+        {"2 US tablespoon to ml", "29.57352956 milliliter"},
+        {"2 U.S. tablespoons to ml", "29.57352956 milliliter"},
+        {"1 imperial gallon to L", "4.546090282 liter"},
+        {"1 UK pint to ml", "568.2612852 milliliter"},
+        {"1 Brit. pint to ml", "568.2612852 milliliter"},
+        {"3 \xC3\xA5ngstr\xC3\xB6ms to nm", "0.3 nanometer"},
+        {"3 angstroms to nm", "0.3 nanometer"},
+        {"10 secs to min", "0.1666666667 minute"},
+        {"2 hrs to min", "120 minute"},
+        {"90 mins to hr", "1.5 hour"},
+        {"5 yds to m", "4.572 meter"},
+        {"100 kph to mph", "62.13711922 mile/hour"},
+        {"100 kmh to mph", "62.13711922 mile/hour"},
+        {"1 light-year to light year", "1 light year"},
+    });
+}
+
+TEST_F(PhraseTest, TemperatureWords) {
+    ExpectAnswers({
+        {"100 degrees F to C", "37.77777778 Celsius"},
+        {"100 deg f to c", "37.77777778 Celsius"},
+        {"37 degree Celsius to F", "98.6 Fahrenheit"},
+        {"37 degrees centigrade in degrees Fahrenheit", "98.6 Fahrenheit"},
+        {"0 K to \xC2\xB0" "F", "-459.67 Fahrenheit"},
+        // A bare degree is an angle, or the other scale beside a temperature (an oven dial).
+        {"90 degrees to rad", "1.570796327 radian"},
+        {"350 degrees to C", "176.6666667 Celsius"},
+        {"180 degrees to F", "356 Fahrenheit"},
+        {"200 C to degrees", "392 Fahrenheit"},
+        {"300 K to degrees", "80.33 Fahrenheit"},
+    });
+}
+
+TEST_F(PhraseTest, PrefixedUnitsTheCatalogueLacks) {
+    ExpectAnswers({
+        {"5 GPa to psi", "725188.6887 psi"},
+        {"5 psi to GPa", "3.447378647E-005 GPa"},
+        {"2 TPa to GPa", "2000 GPa"},
+        {"1 Ms to d", "11.57407407 day"},
+        {"5 mC to C", "0.005 coulomb"},
+        {"3 mF to \xC2\xB5" "F", "3000 \xC2\xB5" "F"},
+        {"1 YiB to ZiB", "1024 ZiB"},
+        {"1 mm/s to m/s", "0.001 meter/second"},
+        // The catalogue's own symbols win: "mrad" is the millirad.
+        {"1 mrad to Gy", "1E-005 gray"},
+    });
+    // The input takes the unit it is a multiple of, so the window can show it.
+    const TPhraseResult r = Read("5 GPa to psi");
+    EXPECT_EQ(Name(r.choice.cat, r.choice.from), "pascal");
+    EXPECT_EQ(r.value, "5000000000");
+    // No prefix on units outside the table, nor below a kilo of bytes.
+    for (const char* phrase : {"1 cd to s", "1 dB to B", "1 kft to m"}) EXPECT_EQ(Read(phrase).status, TStatus::Unknown) << phrase;
+}
+
+TEST_F(PhraseTest, NumbersWithoutABaseAreDecimal) {
+    ExpectAnswers({
+        {"255 to hex", "FF hexadecimal"},
+        {"255 in binary", "11111111 binary"},
+        {"1994 to roman", "MCMXCIV Roman numeral"},
+        {"0xFF to decimal", "255 decimal"},
+        {"0b1010 to decimal", "10 decimal"},
+        {"0o17 to dec", "15 decimal"},
+        {"0.375 as fraction", "3/8 fraction"},
+    });
+}
+
+TEST_F(PhraseTest, ConnectorsAndQuestions) {
+    ExpectAnswers({
+        {"5 mi into km", "8.04672 kilometer"},
+        {"5 mi = km", "8.04672 kilometer"},
+        {"5mi=km", "8.04672 kilometer"},
+        {"5 mi => km", "8.04672 kilometer"},
+        {"5 mi -> km", "8.04672 kilometer"},
+        {"5 mi \xE2\x86\x92 km", "8.04672 kilometer"},
+        {"how many cm in 5 inches", "12.7 centimeter"},
+        {"How many cm are in 5 inches?", "12.7 centimeter"},
+        {"cm in 5 inches", "12.7 centimeter"},
+        {"what is 5 mi in km", "8.04672 kilometer"},
+        {"What's 5 miles in km?", "8.04672 kilometer"},
+        {"how many feet are in a mile?", "5280 foot"},
+        {"how many seconds in a day", "86400 second"},
+        {"convert 5 mi to km", "8.04672 kilometer"},
+    });
+}
+
+TEST(PhraseConnectors, ExtraWordsJoinTheSides) {
+    TSession session;
+    const TUnitWords words(*Categories, BuiltinSpellings(), {"nach", "en", "a"});
+    for (const char* phrase : {"5 mi nach km", "5 mi en km", "5 mi A km"}) {
+        const TPhraseResult r = words.Resolve(phrase, ".");
+        ASSERT_EQ(r.status, TStatus::Resolved) << phrase << ": " << r.message;
+        EXPECT_EQ(Categories->Category(r.choice.cat).Unit(r.choice.to).name, "kilometer") << phrase;
+    }
+    // A connector wins over a unit spelled the same ("a" is also the are), as "in" does.
+    const TPhraseResult are = words.Resolve("100 m2 a a", ".");
+    ASSERT_EQ(are.status, TStatus::Resolved) << are.message;
+    EXPECT_EQ(Categories->Category(are.choice.cat).Unit(are.choice.to).name, "are");
+    // Without them, the words are not connectors.
+    EXPECT_NE(TUnitWords(*Categories, BuiltinSpellings()).Resolve("5 mi nach km", ".").status, TStatus::Resolved);
+}
+
+TEST_F(PhraseTest, StoneAndBarrelDefaults) {
+    EXPECT_EQ(Answer("10 stone to kg"), "63.5029318 kilogram");
+    EXPECT_EQ(Answer("10 st to kg"), "63.5029318 kilogram");
+    const TPhraseResult stone = Read("10 stone to kg");
+    EXPECT_EQ(stone.alternative, "10 stone (12.5 lb) to kg");
+    EXPECT_NE(stone.note.find("\"10 stone (12.5 lb) to kg\""), std::string::npos) << stone.note;
+    // The other reading it names is read as it says.
+    EXPECT_EQ(Answer(stone.alternative), "56.69904625 kilogram");
+    EXPECT_EQ(Answer("140 lb to stones"), "10 stone (UK)");
+    EXPECT_EQ(Answer("1 bbl to L"), "158.9872949 liter");
+    EXPECT_EQ(Answer("1 bbl/d to L/day"), Answer("1 barrel (oil)/day to L/day"));
+}
+
+TEST_F(PhraseTest, ErrorsNameTheWordAsTyped) {
+    const TPhraseResult touching = Read("5qz to km");
+    EXPECT_EQ(touching.status, TStatus::Unknown);
+    EXPECT_NE(touching.message.find("\"qz\""), std::string::npos) << touching.message;
+    // An expression that fails stays a value: the conversion reports it.
+    EXPECT_NE(Read("1/0 m to km").status, TStatus::Unknown);
+    // Suggestions come from the other side's category: an angle is offered no dose.
+    const TPhraseResult angle = Read("90 deg to radd");
+    EXPECT_EQ(angle.status, TStatus::Unknown);
+    EXPECT_EQ(std::find(angle.suggestions.begin(), angle.suggestions.end(), "rad"), angle.suggestions.end());
+    EXPECT_NE(std::find(angle.suggestions.begin(), angle.suggestions.end(), "radian"), angle.suggestions.end());
+    const TPhraseResult length = Read("5 km to milez");
+    EXPECT_EQ(length.suggestions.front(), "mile");
 }
 
 // Every spelling names a unit that exists, and no word names two units of one category.

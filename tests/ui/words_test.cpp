@@ -1,5 +1,6 @@
 // The quick conversion: a conversion typed in words into the field that Ctrl+K opens.
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QAction>
 #include <QCompleter>
 #include <QMenu>
@@ -7,6 +8,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "quickconvert.h"
 #include "windowfixture.h"
 #include "wordsfield.h"
 
@@ -18,6 +20,9 @@ private slots:
     void completionNamesUnitAndCategory();
     void candidateClickResolves();
     void errorsStayBesideTheField();
+    void composedAnswerStandsBesideTheField_data();
+    void composedAnswerStandsBesideTheField();
+    void quickPopupGivesTheMixedAnswer();
     void menuAndToolbarOpenIt();
 };
 
@@ -118,6 +123,59 @@ void TestWords::errorsStayBesideTheField() {
     QVERIFY(Bar(f).lab_WordsMessage->text().contains(QStringLiteral("\"mile\"")));
     QCOMPARE(Current(f), QStringLiteral("Mass"));
     QVERIFY(f.messages.empty());
+}
+
+// A mixed answer, or a unit the catalogue lacks: the lists show the units it is made of,
+// the answer stands beside the field.
+void TestWords::composedAnswerStandsBesideTheField_data() {
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("mixed") << "188 cm to ft in" << "Length" << "centimeter" << "foot" << "188" << "6.167979003"
+                           << "6 ft 2.015748031 in";
+    QTest::newRow("prefixed") << "5 GPa to MPa" << "Pressure" << "pascal" << "megapascal" << "5000000000" << "5000"
+                              << "";
+    QTest::newRow("prefixed target") << "1 MPa to GPa" << "Pressure" << "megapascal" << "pascal" << "1" << "1000000"
+                                     << "0.001 GPa";
+}
+
+void TestWords::composedAnswerStandsBesideTheField() {
+    QFETCH(QString, phrase);
+    QFETCH(QString, category);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, input);
+    QFETCH(QString, result);
+    QFETCH(QString, answer);
+    TWindowFixture f;
+    f.Show(QStringLiteral("Area"));
+    TypePhrase(f, phrase);
+    QCOMPARE(Current(f), category);
+    QCOMPARE(TConversionPanel::SelectedCaption(f.P().list_In), from);
+    QCOMPARE(TConversionPanel::SelectedCaption(f.P().list_Out), to);
+    QCOMPARE(f.In(), input);
+    QCOMPARE(f.Out(), result);
+    if (!answer.isEmpty()) QCOMPARE(Bar(f).lab_WordsMessage->text(), answer);
+}
+
+void TestWords::quickPopupGivesTheMixedAnswer() {
+    TWindowFixture f;
+    f.W().ShowQuickConvert();
+    TQuickConvert* quick = f.W().QuickConvert();
+    QVERIFY(quick);
+    QVERIFY(QTest::qWaitForWindowExposed(quick));
+    QTest::keyClicks(quick->txt_Quick, QStringLiteral("6'2\" to cm"));
+    QCOMPARE(quick->lab_QuickResult->text(), QStringLiteral("187.96 centimeter"));
+    quick->txt_Quick->clear();
+    QTest::keyClicks(quick->txt_Quick, QStringLiteral("188 cm to ft in"));
+    QCOMPARE(quick->lab_QuickResult->text(), QStringLiteral("6 ft 2.015748031 in"));
+    QTest::keyClick(quick->txt_Quick, Qt::Key_Return);
+    QVERIFY(!quick->isVisible());
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("188 centimeter = 6 ft 2.015748031 in"));
 }
 
 void TestWords::menuAndToolbarOpenIt() {

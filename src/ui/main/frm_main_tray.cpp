@@ -105,12 +105,10 @@ TQuickAnswer Tfrm_Main::QuickAnswer(const QString& text) {
     // The pressure kinds of the phrase, not those the window shows, for this one conversion.
     const int pressureIn = PressureInIndex(), pressureOut = PressureOutIndex();
     if (c.cat == PressureCat) SetPressureIndexes(r.pressureIn, r.pressureOut);
-    std::string result;
-    const bool ok = ConvertOne(c.cat, r.value, c.from > 0 ? c.from - 1 : -1, c.to - 1, result);
+    std::string answer;
+    const bool ok = PhraseAnswer(*Categories, r, answer);
     if (c.cat == PressureCat) SetPressureIndexes(pressureIn, pressureOut);
-    if (!ok || result.empty()) return {Q(result), {}};
-    const QString to = Q(cat.Unit(c.to).name);
+    if (!ok || answer.empty()) return {Q(answer), {}};
     const QString from = c.from > 0 && c.from <= cat.count ? QLatin1Char(' ') + Q(cat.Unit(c.from).name) : QString();
-    return {Q(result) + QLatin1Char(' ') + to,
-            Q(r.value) + from + QStringLiteral(" = ") + Q(result) + QLatin1Char(' ') + to};
+    return {Q(answer), Q(r.value) + from + QStringLiteral(" = ") + Q(answer)};
 }

@@ -188,8 +188,16 @@ void TWordsBar::txt_WordsReturn() {
     case TPhraseResult::TStatus::Incomplete: ShowMessage(Q(r.message)); return;
     case TPhraseResult::TStatus::Resolved: break;
     }
-    ShowMessage(Q(r.note));
     Apply(r.choice, r);
+    // A mixed answer, or a unit the catalogue lacks: the lists show the unit it is made of,
+    // the answer stands beside the field.
+    QString message = Q(r.note);
+    if (r.Composed()) {
+        std::string answer;
+        PhraseAnswer(*Categories, r, answer);
+        message = Q(answer) + (message.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + message);
+    }
+    ShowMessage(message);
     txt_Words->selectAll();
 }
 
