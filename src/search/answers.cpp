@@ -1,0 +1,150 @@
+#include "answers.h"
+
+#include <map>
+#include <optional>
+
+#include "catalog.h"
+#include "catalogue.h"
+#include "config.h"
+#include "configio.h"
+#include "memoryview.h"
+#include "numbers.h"
+#include "phrase.h"
+#include "settingswindow.h"
+#include "store.h"
+#include "symbols.h"
+
+namespace {
+
+// The settings' window part, for a service that has no window: geometry and fonts are read
+// and forgotten.
+class TNoWindow : public TSettingsWindow {
+public:
+    explicit TNoWindow(TMainView& view) : view_(view) {}
+
+    TWindowRect PrimaryScreen() const override { return {0, 0, 1920, 1080}; }
+    TWindowRect MonitorOf(const TWindowRect&) const override { return PrimaryScreen(); }
+    TWindowRect AllScreens() const override { return PrimaryScreen(); }
+    TWindowRect Bounds() const override { return bounds_; }
+    void SetBounds(const TWindowRect& r) override { bounds_ = r; }
+    bool IsMaximized() const override { return false; }
+    void SetMaximized() override {}
+    TFontSpec PanelFont() const override { return panel_; }
+    void SetPanelFont(const TFontSpec& f) override { panel_ = f; }
+    TFontSpec TabFont() const override { return tab_; }
+    void SetTabFont(const TFontSpec& f) override { tab_ = f; }
+    TFontSpec DefaultPanelFont() const override { return {"Verdana", 9, 0x80000008, 1, false, false}; }
+    TFontSpec DefaultTabFont() const override { return {"Tahoma", 8, 0x80000008, 1, false, false}; }
+    void ChangeGroupsByName(const std::string& name) override {
+        for (int t = 0; t < view_.TabCount(); ++t)
+            if (view_.CompareText(view_.TabText(t), name) == 0) {
+                view_.SelectTab(t);
+                return;
+            }
+    }
+    void ShowWindow() override {}
+
+private:
+    TMainView& view_;
+    TWindowRect bounds_{0, 0, 800, 600};
+    TFontSpec panel_ = DefaultPanelFont();
+    TFontSpec tab_ = DefaultTabFont();
+};
+
+// The answers kept for Find: the shells ask for the details of what they were just given.
+constexpr std::size_t MaxKeptAnswers = 512;
+
+} // namespace
+
+struct TSearchAnswers::TState {
+    TConfig config;
+    TMemoryView view;
+    TNoWindow window{view};
+    std::unique_ptr<TUnitWords> words;
+    std::map<std::string, TSearchAnswer, std::less<>> kept;
+    uint64_t nextId = 1;
+
+    void Build() {
+        words.reset();
+        delete Categories;
+        Categories = nullptr;
+        view = TMemoryView();
+        BuildCatalogue();
+        config.Init();
+        config.AllResults = false;
+    }
+
+    void Words() { words = std::make_unique<TUnitWords>(*Categories, BuiltinSpellings()); }
+
+    // One reading converted; nothing when it converts to nothing or reports an error.
+    std::optional<TSearchAnswer> Convert(const TPhraseChoice& c, const TPhraseResult& r, std::string_view typed) {
+        if (c.cat < 1 || c.cat > Categories->count) return std::nullopt;
+        const TUnits& cat = Categories->Category(c.cat);
+        if (c.to < 1 || c.to > cat.count) return std::nullopt;
+        if (c.from > cat.count) return std::nullopt;
+        view.SetPressureIndexes(c.cat == PressureCat ? r.pressureIn : 0, c.cat == PressureCat ? r.pressureOut : 0);
+        std::string result;
+        if (!ConvertOne(c.cat, r.value, c.from > 0 ? c.from - 1 : -1, c.to - 1, result) || result.empty())
+            return std::nullopt;
+        const std::string from = c.from > 0 ? std::string(cat.Unit(c.from).name) : std::string();
+        const std::string to = cat.Unit(c.to).name;
+        TSearchAnswer a;
+        a.text = r.value + (from.empty() ? "" : " " + from) + " = " + result + " " + to;
+        a.description = std::string(cat.name) + ": " + (from.empty() ? "" : from + " to ") + to;
+        a.phrase = std::string(typed);
+        a.category = cat.name;
+        a.id = std::to_string(nextId++);
+        return a;
+    }
+};
+
+TSearchAnswers::TSearchAnswers(std::string decimal) : state_(std::make_unique<TState>()) {
+    NumberSeparators.decimal = std::move(decimal);
+    NumberSeparators.thousands.assign(1, NumberSeparators.decimal == "," ? '.' : ',');
+    MainView = &state_->view;
+    Config = &state_->config;
+    state_->Build();
+    state_->Words();
+}
+
+TSearchAnswers::~TSearchAnswers() {
+    state_->words.reset();
+    delete Categories;
+    Categories = nullptr;
+    if (MainView == &state_->view) MainView = nullptr;
+    if (Config == &state_->config) Config = nullptr;
+}
+
+void TSearchAnswers::LoadSettings(TSettingsStore& store) {
+    state_->Build();
+    std::vector<std::string> noLegacyFiles;
+    TSettingsTarget target{state_->config, state_->view, state_->window, noLegacyFiles};
+    try {
+        ::LoadSettings(store, target);
+    } catch (const std::exception&) {
+        // Settings that cannot be read leave the built-in catalogue to answer.
+        state_->Build();
+    }
+    state_->config.AllResults = false;
+    state_->kept.clear();
+    state_->Words();
+}
+
+std::vector<TSearchAnswer> TSearchAnswers::Answer(std::string_view typed) {
+    std::vector<TSearchAnswer> answers;
+    if (typed.size() > MaxQueryBytes || !Categories || !state_->words) return answers;
+    const TPhraseResult r = state_->words->Resolve(typed, NumberSeparators.decimal);
+    std::vector<TPhraseChoice> readings;
+    if (r.status == TPhraseResult::TStatus::Resolved) readings.push_back(r.choice);
+    else if (r.status == TPhraseResult::TStatus::Ambiguous) readings = r.candidates;
+    for (const TPhraseChoice& c : readings)
+        if (std::optional<TSearchAnswer> a = state_->Convert(c, r, typed)) answers.push_back(std::move(*a));
+    if (state_->kept.size() + answers.size() > MaxKeptAnswers) state_->kept.clear();
+    for (const TSearchAnswer& a : answers) state_->kept.emplace(a.id, a);
+    return answers;
+}
+
+const TSearchAnswer* TSearchAnswers::Find(std::string_view id) const {
+    const auto it = state_->kept.find(id);
+    return it == state_->kept.end() ? nullptr : &it->second;
+}
