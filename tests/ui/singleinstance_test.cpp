@@ -38,6 +38,18 @@ void TestSingleInstance::secondStartSignalsTheFirst() {
     QVERIFY(second.SignalPrimary(TSingleInstance::TRequest::QuickConvert));
     QTRY_COMPARE(quick.count(), 1);
     QCOMPARE(activated.count(), 2);
+
+    // A phrase reaches the first start whole, blanks, line breaks and all.
+    QSignalSpy convert(&first, &TSingleInstance::convertRequested);
+    const QString phrase = QStringLiteral("6\u20322\u2033 to cm\nactivate");
+    QVERIFY(second.SignalConvert(phrase, QStringLiteral("Volume - Dry")));
+    QTRY_COMPARE(convert.count(), 1);
+    QCOMPARE(convert[0][0].toString(), phrase);
+    QCOMPARE(convert[0][1].toString(), QStringLiteral("Volume - Dry"));
+    QVERIFY(second.SignalConvert(QStringLiteral("5 mi to km"), QString()));
+    QTRY_COMPARE(convert.count(), 2);
+    QCOMPARE(convert[1][1].toString(), QString());
+    QCOMPARE(activated.count(), 2);
 }
 
 void TestSingleInstance::otherUsersAreIndependent() {

@@ -24,6 +24,7 @@ private slots:
     void composedAnswerStandsBesideTheField();
     void quickPopupGivesTheMixedAnswer();
     void menuAndToolbarOpenIt();
+    void convertFromOutside();
 };
 
 namespace {
@@ -190,6 +191,29 @@ void TestWords::menuAndToolbarOpenIt() {
     QCOMPARE(button->accessibleName(), QStringLiteral("Convert Words"));
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(Bar(f).isVisible());
+}
+
+// quantara --convert (the desktop's search opens the window so): the phrase in the field and
+// its conversion shown; a category named picks among several readings.
+void TestWords::convertFromOutside() {
+    TWindowFixture f;
+    f.Show(QStringLiteral("Area"));
+    f.W().ConvertWords(QStringLiteral("3 pt"), QStringLiteral("Volume"));
+    QVERIFY(Bar(f).isVisible());
+    QCOMPARE(Bar(f).txt_Words->text(), QStringLiteral("3 pt"));
+    QCOMPARE(Current(f), QStringLiteral("Volume"));
+    QCOMPARE(TConversionPanel::SelectedCaption(f.P().list_In), QStringLiteral("pint"));
+    QCOMPARE(f.In(), QStringLiteral("3"));
+    QVERIFY(Bar(f).CandidateButtons().isEmpty());
+
+    f.W().ConvertWords(QStringLiteral("5 mi to km"), QString());
+    QCOMPARE(Current(f), QStringLiteral("Length"));
+    QCOMPARE(f.Out(), QStringLiteral("8.04672"));
+
+    // No such category among the readings: the choice stays with the user.
+    f.W().ConvertWords(QStringLiteral("3 pt"), QStringLiteral("Mass"));
+    QCOMPARE(Current(f), QStringLiteral("Length"));
+    QCOMPARE(Bar(f).CandidateButtons().size(), 2);
 }
 
 QUANTARA_UI_TEST_MAIN(TestWords)

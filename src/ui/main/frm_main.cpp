@@ -306,6 +306,11 @@ void Tfrm_Main::WMUserActivate() {
     activateWindow();
 }
 
+void Tfrm_Main::ConvertWords(const QString& phrase, const QString& category) {
+    WMUserActivate();
+    WordsBar()->Convert(phrase, category);
+}
+
 void Tfrm_Main::LoadToolbarResources() {
     m_darkIcons = IsDarkPalette();
     LoadToolbarIcons(m_actions, m_darkIcons);

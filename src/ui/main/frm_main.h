@@ -75,6 +75,9 @@ public:
     void SaveSettingsNow();
     // A second start asked this instance to come to the front.
     void WMUserActivate();
+    // Comes to the front on a conversion in words ("5 mi to km"), as typed into the words
+    // field; where the phrase has several readings, the one in category (when named) is taken.
+    void ConvertWords(const QString& phrase, const QString& category);
 
     // Asks for the file of the catalogue dump; the save dialog unless replaced (tests).
     std::function<std::optional<std::string>()> DumpFileNameProvider;

@@ -46,12 +46,18 @@ private:
 };
 
 constexpr char Usage[] =
-    "Usage: quantara [--quick]\n"
+    "Usage: quantara [--quick | --convert PHRASE [--category CATEGORY]]\n"
     "A desktop unit converter.\n"
     "\n"
     "  --quick    show the quick conversion: a small window for a conversion in words\n"
     "             (\"5 mi to km\"); Enter copies it, Esc closes it. A running Quantara\n"
     "             shows it; otherwise Quantara starts with only that window.\n"
+    "  --convert PHRASE\n"
+    "             show a conversion in words (\"5 mi to km\") as the words field\n"
+    "             (Ctrl+K) does; a running Quantara switches to it.\n"
+    "  --category CATEGORY\n"
+    "             with --convert: where the phrase has several readings, take the\n"
+    "             one in CATEGORY\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n";
 
@@ -121,10 +127,17 @@ int main(int argc, char** argv) {
 
     // Qt has taken its own options out; what is left is the program's.
     bool quick = false;
+    std::optional<QString> convert;
+    QString convertCategory;
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--quick")) {
             quick = true;
+            continue;
+        }
+        if ((args[i] == QLatin1String("--convert") || args[i] == QLatin1String("--category")) && i + 1 < args.size()) {
+            (args[i] == QLatin1String("--convert") ? convert.emplace() : convertCategory) = args[i + 1];
+            ++i;
             continue;
         }
         std::fprintf(stderr, "quantara: unknown option %s\n%s", args[i].toLocal8Bit().constData(), Usage);
@@ -137,7 +150,8 @@ int main(int argc, char** argv) {
     const bool primary = instance.TryBecomePrimary();
     runs.set_value(primary);
     if (!primary) {
-        instance.SignalPrimary(quick ? TSingleInstance::TRequest::QuickConvert : TSingleInstance::TRequest::Activate);
+        if (convert) instance.SignalConvert(*convert, convertCategory);
+        else instance.SignalPrimary(quick ? TSingleInstance::TRequest::QuickConvert : TSingleInstance::TRequest::Activate);
         return 0;
     }
 
@@ -151,6 +165,7 @@ int main(int argc, char** argv) {
         Tfrm_Main window(Tfrm_Main::TOptions{.startHidden = quick, .readSettings = [&settings] { return settings.get(); }});
         QObject::connect(&instance, &TSingleInstance::activateRequested, &window, &Tfrm_Main::WMUserActivate);
         QObject::connect(&instance, &TSingleInstance::quickConvertRequested, &window, &Tfrm_Main::ShowQuickConvert);
+        QObject::connect(&instance, &TSingleInstance::convertRequested, &window, &Tfrm_Main::ConvertWords);
         // Every way out passes here once: Exit, the close box, the session's end, SIGTERM, SIGINT.
         QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &Tfrm_Main::FormDestroy);
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
@@ -161,7 +176,8 @@ int main(int argc, char** argv) {
         // The window has made its connections; what the program starts from now on sees the
         // environment as the session gave it.
         sessionBus.Restore();
-        if (quick) window.ShowQuickConvert();
+        if (convert) window.ConvertWords(*convert, convertCategory);
+        else if (quick) window.ShowQuickConvert();
         TWindowGoneFilter windowGone(&window, [&app] {
             QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
         });

@@ -18,6 +18,7 @@
 namespace {
 constexpr char ActivateMessage[] = "activate\n";
 constexpr char QuickConvertMessage[] = "quick\n";
+constexpr char ConvertMessage[] = "convert ";
 constexpr int SignalTimeoutMs = 1000;
 
 // A name without a folder lives in the temporary folder, as local server names do.
@@ -97,6 +98,18 @@ bool TSingleInstance::TryBecomePrimary() {
 }
 
 bool TSingleInstance::SignalPrimary(TRequest request) {
+    return Send(request == TRequest::QuickConvert ? QByteArray(QuickConvertMessage) : QByteArray(ActivateMessage));
+}
+
+bool TSingleInstance::SignalConvert(const QString& phrase, const QString& category) {
+    // Each text in Base64: what was typed can hold neither a line break nor a blank that the
+    // running instance would take for the end of the request.
+    QByteArray message = ConvertMessage + phrase.toUtf8().toBase64();
+    if (!category.isEmpty()) message += ' ' + category.toUtf8().toBase64();
+    return Send(message + '\n');
+}
+
+bool TSingleInstance::Send(const QByteArray& message) {
     sockaddr_un address;
     if (!AddressOf(SocketPath(m_serverName), address)) return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -106,9 +119,8 @@ bool TSingleInstance::SignalPrimary(TRequest request) {
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
     bool written = false;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        const char* message = request == TRequest::QuickConvert ? QuickConvertMessage : ActivateMessage;
-        const std::size_t size = std::strlen(message);
-        written = ::send(fd, message, size, MSG_NOSIGNAL) == static_cast<ssize_t>(size);
+        const auto size = static_cast<std::size_t>(message.size());
+        written = ::send(fd, message.constData(), size, MSG_NOSIGNAL) == static_cast<ssize_t>(size);
     }
     ::close(fd);
     return written;
@@ -164,5 +176,14 @@ void TSingleInstance::HandleLines(QByteArray& pending) {
         pending.remove(0, end + 1);
         if (line == "activate") emit activateRequested();
         else if (line == "quick") emit quickConvertRequested();
+        else if (line.startsWith(ConvertMessage)) {
+            const QList<QByteArray> parts = line.mid(qsizetype(sizeof ConvertMessage - 1)).split(' ');
+            const auto text = [&parts](qsizetype i) {
+                if (i >= parts.size()) return QString();
+                const auto decoded = QByteArray::fromBase64Encoding(parts[i], QByteArray::AbortOnBase64DecodingErrors);
+                return decoded ? QString::fromUtf8(*decoded) : QString();
+            };
+            if (const QString phrase = text(0); !phrase.isEmpty()) emit convertRequested(phrase, text(1));
+        }
     }
 }

@@ -36,6 +36,8 @@ public:
     // Returns false when it cannot be reached (for instance while it is still starting); the
     // caller ends either way.
     bool SignalPrimary(TRequest request = TRequest::Activate);
+    // Asks the running instance to come to the front on a conversion in words.
+    bool SignalConvert(const QString& phrase, const QString& category);
 
     static QString DefaultFolder();
     static QString DefaultServerName();
@@ -43,6 +45,7 @@ public:
 signals:
     void activateRequested();
     void quickConvertRequested();
+    void convertRequested(const QString& phrase, const QString& category);
 
 private:
     struct TPeer {
@@ -54,6 +57,7 @@ private:
     void ReadPeer(int fd);
     void ClosePeer(int fd);
     void HandleLines(QByteArray& pending);
+    bool Send(const QByteArray& message);
 
     QString m_folder;
     QString m_serverName;

@@ -201,6 +201,26 @@ void TWordsBar::txt_WordsReturn() {
     txt_Words->selectAll();
 }
 
+void TWordsBar::Convert(const QString& phrase, const QString& category) {
+    Open();
+    txt_Words->setText(phrase);
+    if (!Categories || !m_words || category.isEmpty()) {
+        txt_WordsReturn();
+        return;
+    }
+    const TPhraseResult r = m_words->Resolve(phrase.toStdString(), NumberSeparators.decimal);
+    if (r.status == TPhraseResult::TStatus::Ambiguous)
+        for (const TPhraseChoice& c : r.candidates)
+            if (c.cat >= 1 && c.cat <= Categories->count && Q(Categories->Category(c.cat).name) == category) {
+                ClearCandidates();
+                ShowMessage(QString());
+                Apply(c, r);
+                txt_Words->selectAll();
+                return;
+            }
+    txt_WordsReturn();
+}
+
 void TWordsBar::ShowMessage(const QString& text) { lab_WordsMessage->setText(text); }
 
 QList<QToolButton*> TWordsBar::CandidateButtons() const {

@@ -52,6 +52,9 @@ public:
     void Open();
     // Reads the field and shows the conversion, or tells what is wrong (Enter).
     void txt_WordsReturn();
+    // Opens the bar on phrase and reads it; where it has several readings, the one in the
+    // category named category (when there is one) is shown.
+    void Convert(const QString& phrase, const QString& category);
     // The candidate buttons now on display.
     QList<QToolButton*> CandidateButtons() const;
 
