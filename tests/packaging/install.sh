@@ -53,6 +53,29 @@ for page in quantara quantara-cli; do
   fi
 done
 
+# The desktop's search: the service in the program's own folder, and what the session bus,
+# GNOME Shell and KRunner read to find it.
+service=$(find "$root/usr" -path "*/quantara/quantara-search" -type f)
+[ -n "$service" ] && [ -x "$service" ] || fail "quantara-search is not installed"
+bus_file=$share/dbus-1/services/$id.SearchProvider.service
+if [ -f "$bus_file" ]; then
+  grep -qx "Name=$id.SearchProvider" "$bus_file" || fail "the D-Bus service file names another service"
+  exec_path=$(sed -n 's/^Exec=//p' "$bus_file")
+  case "$exec_path" in
+    "$root"/*) fail "the D-Bus service file names the install folder" ;;
+    */quantara/quantara-search) ;;
+    *) fail "the D-Bus service file starts $exec_path" ;;
+  esac
+else
+  fail "no D-Bus service file"
+fi
+provider=$share/gnome-shell/search-providers/$id.search-provider.ini
+[ -f "$provider" ] && grep -qx "BusName=$id.SearchProvider" "$provider" && grep -qx "DesktopId=$id.desktop" "$provider" ||
+  fail "no GNOME Shell search provider file for $id"
+runner=$share/krunner/dbusplugins/$id.desktop
+[ -f "$runner" ] && grep -qx "X-Plasma-DBusRunner-Service=$id.SearchProvider" "$runner" ||
+  fail "no KRunner plugin file for $id"
+
 value=$("$root/usr/bin/quantara-cli" convert Length 1 mile meter) || fail "installed quantara-cli failed"
 [ "${value:-}" = "1609.344" ] || fail "installed quantara-cli gives '${value:-}'"
 exit $status
