@@ -10,6 +10,7 @@ packages=(
   libfontconfig-dev libxcb1-dev
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file groff-base
+  dbus-daemon dbus-bin
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -96,7 +96,7 @@ void TestProgram::printedOptions_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: quantara [--quick]" << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: quantara [--quick | --convert PHRASE [--category CATEGORY]]" << "";
     QTest::newRow("version") << QStringList{"--version"} << 0 << "Quantara 1." << "";
     QTest::newRow("unknown") << QStringList{"--quik"} << 2 << "" << "quantara: unknown option --quik";
 }

@@ -233,4 +233,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TSearchServiceTest)
-#include "tst_searchservice.moc"
+#include "service_test.moc"
