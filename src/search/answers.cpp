@@ -51,6 +51,35 @@ private:
     TFontSpec tab_ = DefaultTabFont();
 };
 
+// Whether the value the reader took ("80" for "1 h 20 min") stands in what was typed as a word
+// of its own: then the answer names it with the unit's name ("5 mile = ...").
+bool TypedAsIs(std::string_view typed, std::string_view value) {
+    if (value.empty()) return false;
+    const auto isWordChar = [](char ch) {
+        return (ch >= '0' && ch <= '9') || (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || ch == '.' || ch == ',';
+    };
+    for (std::size_t at = typed.find(value); at != std::string_view::npos; at = typed.find(value, at + 1)) {
+        const std::size_t end = at + value.size();
+        if ((at == 0 || !isWordChar(typed[at - 1])) && (end == typed.size() || !isWordChar(typed[end]) ||
+                                                         !(typed[end] >= '0' && typed[end] <= '9')))
+            return true;
+    }
+    return false;
+}
+
+// What was typed before the last connector: "6'2\"" of "6'2\" to cm", "1 GPa" of "1 GPa in psi".
+std::string TypedFrom(std::string_view typed) {
+    std::size_t cut = std::string_view::npos;
+    for (std::string_view c : {" to ", " in ", " as ", " into ", " = ", " -> ", " => ", " \xE2\x86\x92 "}) {
+        const std::size_t at = typed.rfind(c);
+        if (at != std::string_view::npos && (cut == std::string_view::npos || at > cut)) cut = at;
+    }
+    std::string_view left = cut == std::string_view::npos ? typed : typed.substr(0, cut);
+    while (!left.empty() && left.back() == ' ') left.remove_suffix(1);
+    while (!left.empty() && left.front() == ' ') left.remove_prefix(1);
+    return std::string(left);
+}
+
 // The answers kept for Find: the shells ask for the details of what they were just given.
 constexpr std::size_t MaxKeptAnswers = 512;
 
@@ -76,20 +105,32 @@ struct TSearchAnswers::TState {
 
     void Words() { words = std::make_unique<TUnitWords>(*Categories, BuiltinSpellings()); }
 
-    // One reading converted; nothing when it converts to nothing or reports an error.
-    std::optional<TSearchAnswer> Convert(const TPhraseChoice& c, const TPhraseResult& r, std::string_view typed) {
+    // One reading converted, as the words field answers it; nothing when it converts to
+    // nothing or reports an error.
+    std::optional<TSearchAnswer> Convert(const TPhraseChoice& c, TPhraseResult r, std::string_view typed) {
         if (c.cat < 1 || c.cat > Categories->count) return std::nullopt;
         const TUnits& cat = Categories->Category(c.cat);
-        if (c.to < 1 || c.to > cat.count) return std::nullopt;
-        if (c.from > cat.count) return std::nullopt;
+        if (c.to < 1 || c.to > cat.count || c.from > cat.count) return std::nullopt;
+        r.choice = c;
         view.SetPressureIndexes(c.cat == PressureCat ? r.pressureIn : 0, c.cat == PressureCat ? r.pressureOut : 0);
-        std::string result;
-        if (!ConvertOne(c.cat, r.value, c.from > 0 ? c.from - 1 : -1, c.to - 1, result) || result.empty())
-            return std::nullopt;
+        std::string answer;
+        if (!PhraseAnswer(*Categories, r, answer) || answer.empty()) return std::nullopt;
         const std::string from = c.from > 0 ? std::string(cat.Unit(c.from).name) : std::string();
-        const std::string to = cat.Unit(c.to).name;
+        std::string to;
+        if (!r.mixed.empty()) {
+            for (const TPhraseResult::TPart& p : r.mixed)
+                if (p.unit >= 1 && p.unit <= cat.count) to += (to.empty() ? "" : ", ") + std::string(cat.Unit(p.unit).name);
+        } else if (r.outScale != 1) {
+            to = r.outWord;
+        } else {
+            to = cat.Unit(c.to).name;
+        }
         TSearchAnswer a;
-        a.text = r.value + (from.empty() ? "" : " " + from) + " = " + result + " " + to;
+        // A value the reader put together (feet and inches, a sum, a prefix the catalogue lacks)
+        // is named as it was typed.
+        const std::string left =
+            TypedAsIs(typed, r.value) ? r.value + (from.empty() ? "" : " " + from) : TypedFrom(typed);
+        a.text = left + " = " + answer;
         a.description = std::string(cat.name) + ": " + (from.empty() ? "" : from + " to ") + to;
         a.phrase = std::string(typed);
         a.category = cat.name;

@@ -116,6 +116,24 @@ private slots:
         QVERIFY(!metas[0].value(QStringLiteral("id")).toString().isEmpty());
     }
 
+    // The same reader as the words field: what it puts together is named as it was typed.
+    void answersAsTheWordsFieldReads_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("mixed answer") << Typed("188 cm to ft in") << Typed("188 centimeter = 6 ft 2.015748031 in");
+        QTest::newRow("feet and inches") << Typed("6'2\" to cm") << Typed("6'2\" = 187.96 centimeter");
+        QTest::newRow("a prefix the catalogue lacks") << Typed("1 GPa to psi") << Typed("1 GPa = 145037.7377 psi");
+        QTest::newRow("a question") << Typed("how many cm in 5 inches") << Typed("5 inch = 12.7 centimeter");
+        QTest::newRow("case ignored") << Typed("20 c to f") << Typed("20 Celsius = 68 Fahrenheit");
+    }
+    void answersAsTheWordsFieldReads() {
+        QFETCH(QString, typed);
+        QFETCH(QString, answer);
+        const TRunnerMatches matches = RunnerAsk(typed);
+        QCOMPARE(matches.size(), 1);
+        QCOMPARE(matches[0].text, answer);
+    }
+
     void runnerAnswersAConversion() {
         const TRunnerMatches matches = RunnerAsk(Typed("100 °F in °C"));
         QCOMPARE(matches.size(), 1);
