@@ -144,8 +144,6 @@ TSearchAnswers::TSearchAnswers(std::string decimal) : state_(std::make_unique<TS
     NumberSeparators.thousands.assign(1, NumberSeparators.decimal == "," ? '.' : ',');
     MainView = &state_->view;
     Config = &state_->config;
-    state_->Build();
-    state_->Words();
 }
 
 TSearchAnswers::~TSearchAnswers() {
@@ -156,12 +154,12 @@ TSearchAnswers::~TSearchAnswers() {
     if (Config == &state_->config) Config = nullptr;
 }
 
-void TSearchAnswers::LoadSettings(TSettingsStore& store) {
+void TSearchAnswers::LoadSettings(TSettingsStore* store) {
     state_->Build();
     std::vector<std::string> noLegacyFiles;
     TSettingsTarget target{state_->config, state_->view, state_->window, noLegacyFiles};
     try {
-        ::LoadSettings(store, target);
+        if (store) ::LoadSettings(*store, target);
     } catch (const std::exception&) {
         // Settings that cannot be read leave the built-in catalogue to answer.
         state_->Build();
@@ -173,7 +171,8 @@ void TSearchAnswers::LoadSettings(TSettingsStore& store) {
 
 std::vector<TSearchAnswer> TSearchAnswers::Answer(std::string_view typed) {
     std::vector<TSearchAnswer> answers;
-    if (typed.size() > MaxQueryBytes || !Categories || !state_->words) return answers;
+    if (typed.size() > MaxQueryBytes) return answers;
+    if (!state_->words) LoadSettings(nullptr);
     const TPhraseResult r = state_->words->Resolve(typed, NumberSeparators.decimal);
     std::vector<TPhraseChoice> readings;
     if (r.status == TPhraseResult::TStatus::Resolved) readings.push_back(r.choice);

@@ -22,16 +22,18 @@ struct TSearchAnswer {
 
 class TSearchAnswers {
 public:
-    // decimal is the decimal separator of values, as the user's locale writes it.
+    // decimal is the decimal separator of values, as the user's locale writes it. Nothing is
+    // built yet: the catalogue is built by LoadSettings, or by the first Answer.
     explicit TSearchAnswers(std::string decimal = ".");
     ~TSearchAnswers();
     TSearchAnswers(const TSearchAnswers&) = delete;
     TSearchAnswers& operator=(const TSearchAnswers&) = delete;
 
-    // Reads the user's settings (custom categories and units, result formats, the order of
-    // units) from store, which is only read, never written. Without a call, or with a store
-    // that cannot be read, the built-in catalogue answers with the default format.
-    void LoadSettings(TSettingsStore& store);
+    // Builds the catalogue afresh with the user's settings (custom categories and units,
+    // result formats, the order of units) from store, which is only read, never written.
+    // Without a store, or with one that cannot be read, the built-in catalogue answers with
+    // the default format.
+    void LoadSettings(TSettingsStore* store);
 
     // The answers to what was typed: none when it does not read as a conversion with a unit
     // to convert to; one per reading when it has several.

@@ -11,6 +11,7 @@
 #include <QProcess>
 
 #include <cstdio>
+#include <future>
 
 #include "qsettingsstore.h"
 #include "service.h"
@@ -42,6 +43,11 @@ QStringList ConvertArguments(const QString& phrase, const QString& category) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // The catalogue and the user's settings are read on a second core while the application
+    // connects to the session bus; the first question waits for them.
+    const QString settingsPath = QString::fromStdString(UserSettingsLocation());
+    const std::string decimal = QLocale::system().decimalPoint().toStdString();
+    std::future<TPreparedAnswers> prepared = std::async(std::launch::async, PrepareAnswers, settingsPath, decimal);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quantara"));
     int idleSeconds = 60;
@@ -93,8 +99,7 @@ int main(int argc, char** argv) {
         };
     }
 
-    const QString settingsPath = QString::fromStdString(UserSettingsLocation());
-    TSearchService service(settingsPath, std::move(actions), idleSeconds * 1000);
+    TSearchService service(settingsPath, std::move(prepared), std::move(actions), idleSeconds * 1000);
     QObject::connect(&service, &TSearchService::idle, &app, &QCoreApplication::quit);
     // The session ends: nobody is left to ask.
     bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"), QStringLiteral("org.freedesktop.DBus.Local"),

@@ -3,6 +3,7 @@
 #include <QDBusMetaType>
 #include <QFileInfo>
 
+#include "numbers.h"
 #include "qsettingsstore.h"
 
 namespace {
@@ -14,34 +15,51 @@ constexpr int PossibleMatch = 30;
 
 } // namespace
 
-TSearchService::TSearchService(QString settingsPath, TSearchActions actions, int idleMs, QObject* parent)
-    : QObject(parent),
-      answers_(std::make_unique<TSearchAnswers>()),
-      settingsPath_(std::move(settingsPath)),
-      actions_(std::move(actions)) {
+TPreparedAnswers PrepareAnswers(const QString& settingsPath, const std::string& decimal) {
+    TPreparedAnswers p;
+    p.answers = std::make_unique<TSearchAnswers>(decimal);
+    const QFileInfo info(settingsPath);
+    if (!settingsPath.isEmpty() && info.exists()) {
+        p.settingsTime = info.lastModified();
+        p.settingsSize = info.size();
+        // The file store reads the whole file once and writes nothing unless asked to.
+        TSettingsFileStore store(settingsPath.toStdString());
+        p.answers->LoadSettings(&store);
+    } else {
+        p.answers->LoadSettings(nullptr);
+    }
+    return p;
+}
+
+TSearchService::TSearchService(QString settingsPath, std::future<TPreparedAnswers> prepared, TSearchActions actions,
+                               int idleMs, QObject* parent)
+    : QObject(parent), pending_(std::move(prepared)), settingsPath_(std::move(settingsPath)), actions_(std::move(actions)) {
     idle_.setSingleShot(true);
     idle_.setInterval(idleMs);
     connect(&idle_, &QTimer::timeout, this, &TSearchService::idle);
     idle_.start();
 }
 
-TSearchService::~TSearchService() = default;
+TSearchService::~TSearchService() {
+    if (pending_.valid()) pending_.wait();
+}
 
 void TSearchService::Touch() { idle_.start(); }
 
+void TSearchService::Ready() {
+    if (pending_.valid()) prepared_ = pending_.get();
+}
+
 void TSearchService::ReadSettingsWhenChanged() {
-    if (settingsPath_.isEmpty()) return;
+    Ready();
     const QFileInfo info(settingsPath_);
-    const bool exists = info.exists();
+    const bool exists = !settingsPath_.isEmpty() && info.exists();
     const QDateTime time = exists ? info.lastModified() : QDateTime();
     const qint64 size = exists ? info.size() : -1;
-    if (settingsRead_ && time == settingsTime_ && size == settingsSize_) return;
-    settingsRead_ = true;
-    settingsTime_ = time;
-    settingsSize_ = size;
-    // The file store reads the whole file once and writes nothing unless asked to.
-    TSettingsFileStore store(settingsPath_.toStdString());
-    answers_->LoadSettings(store);
+    if (prepared_.answers && time == prepared_.settingsTime && size == prepared_.settingsSize) return;
+    const std::string decimal = NumberSeparators.decimal;
+    prepared_.answers.reset();
+    prepared_ = PrepareAnswers(settingsPath_, decimal);
 }
 
 std::vector<TSearchAnswer> TSearchService::Answer(const QString& typed) {
@@ -49,10 +67,12 @@ std::vector<TSearchAnswer> TSearchService::Answer(const QString& typed) {
     // A text of this length is no conversion: turned away before anything is read.
     if (typed.size() > static_cast<qsizetype>(TSearchAnswers::MaxQueryBytes)) return {};
     ReadSettingsWhenChanged();
-    return answers_->Answer(typed.trimmed().toStdString());
+    return prepared_.answers->Answer(typed.trimmed().toStdString());
 }
 
-const TSearchAnswer* TSearchService::Find(const QString& id) const { return answers_->Find(id.toStdString()); }
+const TSearchAnswer* TSearchService::Find(const QString& id) const {
+    return prepared_.answers ? prepared_.answers->Find(id.toStdString()) : nullptr;
+}
 
 TShellSearchProvider::TShellSearchProvider(TSearchService& service, QString iconName, QObject* parent)
     : QObject(parent), service_(service), iconName_(std::move(iconName)) {}

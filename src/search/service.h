@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 #include "answers.h"
@@ -21,12 +22,25 @@ struct TSearchActions {
     std::function<void(const QString& text)> copy;
 };
 
+// The answers with the user's settings as read at one time, and when the file was read.
+struct TPreparedAnswers {
+    std::unique_ptr<TSearchAnswers> answers;
+    QDateTime settingsTime;
+    qint64 settingsSize = -1;
+};
+
+// Builds the catalogue with the user's settings from the file at settingsPath (read only).
+TPreparedAnswers PrepareAnswers(const QString& settingsPath, const std::string& decimal);
+
 // The answers, with the user's settings read again whenever their file changes, and the
 // idle timer that ends the service a minute after the last question.
 class TSearchService : public QObject {
     Q_OBJECT
 public:
-    TSearchService(QString settingsPath, TSearchActions actions, int idleMs, QObject* parent = nullptr);
+    // prepared: the answers being built (on another thread while the service connects to the
+    // bus); the first question waits for them.
+    TSearchService(QString settingsPath, std::future<TPreparedAnswers> prepared, TSearchActions actions, int idleMs,
+                   QObject* parent = nullptr);
     ~TSearchService() override;
 
     std::vector<TSearchAnswer> Answer(const QString& typed);
@@ -41,11 +55,11 @@ signals:
 private:
     void ReadSettingsWhenChanged();
 
-    std::unique_ptr<TSearchAnswers> answers_;
+    void Ready();
+
+    std::future<TPreparedAnswers> pending_;
+    TPreparedAnswers prepared_;
     QString settingsPath_;
-    QDateTime settingsTime_;
-    qint64 settingsSize_ = -1;
-    bool settingsRead_ = false;
     TSearchActions actions_;
     QTimer idle_;
 };
