@@ -217,6 +217,10 @@ std::string Normalized(std::string_view word) {
 
 TUnitWords::TKind Weaker(TUnitWords::TKind a, TUnitWords::TKind b) { return a < b ? a : b; }
 
+bool AnyExact(const std::vector<TUnitWords::TClaim>& claims) {
+    return std::any_of(claims.begin(), claims.end(), [](const TUnitWords::TClaim& c) { return c.exact; });
+}
+
 Extended PrefixFactor(const TPrefix& p) {
     Extended f = 1;
     if (p.binary) {
@@ -418,12 +422,8 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
             names_.push_back(name);
             if (!builtin || cats.Category(static_cast<int32_t>(c + 1)).Unit(static_cast<int32_t>(i + 1)).custom)
                 continue;
-            if (const std::string plural = Plural(name); !plural.empty()) {
+            if (const std::string plural = Plural(name); !plural.empty())
                 AddClaim(words_, AsciiUpper(plural), {claim.cat, claim.unit, TKind::Alias});
-                if (plural.find_first_of(" -") != std::string::npos)
-                    AddClaim(squashed_, Squashed(plural), {claim.cat, claim.unit, TKind::Alias});
-            }
-            if (name.find_first_of(" -") != std::string::npos) AddSpelled(squashed_, name, {claim.cat, claim.unit, TKind::Alias});
         }
     }
     for (const TUnitSpelling& s : spellings) {
@@ -433,15 +433,9 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
             orphans_.push_back(s.category + ": " + s.unit);
             continue;
         }
-        for (const std::string& sym : s.symbols) {
-            AddClaim(symbols_, sym, {c, u, TKind::Symbol});
-            AddClaim(folded_, AsciiUpper(sym), {c, u, TKind::Symbol, false});
-            if (sym.find_first_of(" -") != std::string::npos)
-                AddClaim(squashed_, Squashed(sym), {c, u, TKind::Symbol, false});
-        }
+        for (const std::string& sym : s.symbols) AddClaim(symbols_, sym, {c, u, TKind::Symbol});
         for (const std::string& alias : s.aliases) {
             AddSpelled(words_, alias, {c, u, TKind::Alias});
-            if (alias.find_first_of(" -") != std::string::npos) AddSpelled(squashed_, alias, {c, u, TKind::Alias});
             if (const std::string plural = Plural(alias); !plural.empty() && alias.find(' ') == std::string::npos)
                 AddClaim(words_, AsciiUpper(plural), {c, u, TKind::Alias});
         }
@@ -463,6 +457,46 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
         for (const std::string_view sym : SplitBlanks(p.symbols)) entry.symbols.emplace_back(sym);
         prefixable_.push_back(std::move(entry));
     }
+    // A quotient's name joins its two sides' names with a slash, so a reading cuts a word at
+    // no more slashes than a name holds, and each piece is a word with as many at most.
+    std::size_t most = 0;
+    for (const TMap* map : {&symbols_, &words_})
+        for (const auto& entry : *map)
+            most = std::max<std::size_t>(most, std::count(entry.first.begin(), entry.first.end(), '/'));
+    maxSlashes_ = most + (most + 1) * most;
+}
+
+TUnitWords::~TUnitWords() = default;
+
+const TUnitWords::TMap& TUnitWords::Folded() const {
+    if (folded_) return *folded_;
+    TMap& folded = folded_.emplace();
+    for (const auto& [symbol, claims] : symbols_)
+        for (TClaim c : claims) {
+            c.exact = false;
+            AddClaim(folded, AsciiUpper(symbol), c);
+        }
+    return folded;
+}
+
+const TUnitWords::TMap& TUnitWords::SquashedWords() const {
+    if (squashed_) return *squashed_;
+    TMap& squashed = squashed_.emplace();
+    for (const auto& [symbol, claims] : symbols_)
+        if (symbol.find_first_of(" -") != std::string::npos)
+            for (TClaim c : claims) {
+                c.exact = false;
+                AddClaim(squashed, Squashed(symbol), c);
+            }
+    for (const auto& [word, claims] : words_)
+        if (word.find_first_of(" -") != std::string::npos)
+            for (const TClaim& c : claims) AddClaim(squashed, Squashed(word), c);
+    return squashed;
+}
+
+const std::vector<TUnitWords::TQuotient>& TUnitWords::QuotientsOfUnits() const {
+    if (quotients_) return *quotients_;
+    std::vector<TQuotient>& list = quotients_.emplace();
     // The quotients of two units of the catalogue that carry no prefix, one per pair of
     // categories: the exact measure of every other quotient of the same kinds.
     auto unprefixed = [](std::string_view name) {
@@ -483,20 +517,14 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
             for (const TClaim& a : l->second)
                 for (const TClaim& b : r->second) {
                     if (a.kind != TKind::Name || b.kind != TKind::Name) continue;
-                    const bool known = std::any_of(quotients_.begin(), quotients_.end(), [&](const TQuotient& q) {
+                    const bool known = std::any_of(list.begin(), list.end(), [&](const TQuotient& q) {
                         return q.leftCat == a.cat && q.rightCat == b.cat;
                     });
                     if (!known)
-                        quotients_.push_back({static_cast<int32_t>(c), static_cast<int32_t>(i), a.cat, a.unit, b.cat, b.unit});
+                        list.push_back({static_cast<int32_t>(c), static_cast<int32_t>(i), a.cat, a.unit, b.cat, b.unit});
                 }
         }
-    // A quotient's name joins its two sides' names with a slash, so a reading cuts a word at
-    // no more slashes than a name holds, and each piece is a word with as many at most.
-    std::size_t most = 0;
-    for (const TMap* map : {&symbols_, &words_})
-        for (const auto& entry : *map)
-            most = std::max<std::size_t>(most, std::count(entry.first.begin(), entry.first.end(), '/'));
-    maxSlashes_ = most + (most + 1) * most;
+    return list;
 }
 
 void TUnitWords::AddClaim(TMap& map, std::string key, TClaim claim) {
@@ -513,9 +541,9 @@ void TUnitWords::AddClaim(TMap& map, std::string key, TClaim claim) {
 void TUnitWords::AddSpelled(TMap& map, const std::string& spelling, TClaim claim) {
     if (HasCapitals(spelling)) {
         claim.spelling = static_cast<int32_t>(spellings_.size());
-        spellings_.push_back(&map == &squashed_ ? Squashed(spelling) : spelling);
+        spellings_.push_back(spelling);
     }
-    AddClaim(map, &map == &squashed_ ? Squashed(spelling) : AsciiUpper(spelling), claim);
+    AddClaim(map, AsciiUpper(spelling), claim);
 }
 
 int32_t TUnitWords::CatIndex(std::string_view name) const {
@@ -599,15 +627,14 @@ std::vector<TUnitWords::TClaim> TUnitWords::Direct(std::string_view word) const 
     // Ignoring case never turns a prefix into another: "ML" is no millilitre, "PS" no picosecond.
     const bool prefixed = word.size() > 1 && std::string_view("MmPp").find(word[0]) != std::string_view::npos &&
                           symbols_.contains(word.substr(1));
-    if (const auto it = folded_.find(upper); it != folded_.end() && !prefixed)
+    if ((AnyExact(found) && !ignoreCase_) || prefixed) return found;
+    const TMap& folded = Folded();
+    if (const auto it = folded.find(upper); it != folded.end())
         for (const TClaim& c : it->second) add(c);
     return found;
 }
 
 namespace {
-bool AnyExact(const std::vector<TUnitWords::TClaim>& claims) {
-    return std::any_of(claims.begin(), claims.end(), [](const TUnitWords::TClaim& c) { return c.exact; });
-}
 void Merge(std::vector<TUnitWords::TClaim>& into, const std::vector<TUnitWords::TClaim>& more) {
     for (const TUnitWords::TClaim& c : more)
         if (std::none_of(into.begin(), into.end(), [&](const TUnitWords::TClaim& f) {
@@ -666,7 +693,9 @@ std::vector<TUnitWords::TClaim> TUnitWords::Prefixed(std::string_view word) cons
     std::vector<TClaim> found;
     if (word.size() < 2) return found;
     std::string upper;
+    const char first = word[0], lower = static_cast<char>(IsUpper(word[0]) ? word[0] - 'A' + 'a' : word[0]);
     for (const TPrefix& p : kPrefixes) {
+        if (p.symbol[0] != first && p.name[0] != lower) continue;
         const std::string_view sym = p.symbol, name = p.name;
         const bool bySymbol = word.size() > sym.size() && word.substr(0, sym.size()) == sym;
         // Names: "gigapascal", "kilohm" as well as "kiloohm".
@@ -707,9 +736,10 @@ std::vector<TUnitWords::TClaim> TUnitWords::Quotients(const std::vector<TClaim>&
                 for (TClaim& c : named) c.kind = Weaker(c.kind, l.kind), c.exact = c.exact && l.exact;
             }
             // The exact measure, from the quotient of unprefixed units of the same kinds.
-            const auto q = std::find_if(quotients_.begin(), quotients_.end(),
+            const std::vector<TQuotient>& quotients = QuotientsOfUnits();
+            const auto q = std::find_if(quotients.begin(), quotients.end(),
                                         [&](const TQuotient& x) { return x.leftCat == l.cat && x.rightCat == r.cat; });
-            if (q == quotients_.end()) {
+            if (q == quotients.end()) {
                 Merge(found, named);
                 continue;
             }
@@ -777,9 +807,15 @@ std::vector<TUnitWords::TClaim> TUnitWords::Respelled(std::string_view word, int
         Merge(found, Lookup(blank, depth));
         if (!found.empty()) return found;
     }
-    if (const auto it = squashed_.find(Squashed(word)); it != squashed_.end())
+    // Run together or spaced out: a unit of two or three words, none of them a connector.
+    const std::vector<std::string_view> pieces = SplitBlanks(word);
+    if (pieces.size() > 3 || std::any_of(pieces.begin(), pieces.end(), [this](std::string_view p) { return IsConnector(p); }))
+        return found;
+    const TMap& squashed = SquashedWords();
+    if (const auto it = squashed.find(Squashed(word)); it != squashed.end())
         for (TClaim c : it->second) {
-            c.exact = c.spelling < 0 || KeepsCapitals(Squashed(word), spellings_[static_cast<std::size_t>(c.spelling)]);
+            c.exact = c.exact && (c.spelling < 0 ||
+                                  KeepsCapitals(Squashed(word), Squashed(spellings_[static_cast<std::size_t>(c.spelling)])));
             Merge(found, {c});
         }
     if (!found.empty()) return found;
@@ -800,7 +836,14 @@ struct TUnitWords::TSide {
     const TDefault* settled = nullptr; // read by a default that has another reading to name
 };
 
-TUnitWords::TSide TUnitWords::ReadSide(std::string_view text) const {
+const TUnitWords::TSide& TUnitWords::ReadSide(std::string_view text) const {
+    for (const auto& [read, side] : sides_)
+        if (read == text) return *side;
+    sides_.emplace_back(std::string(text), std::make_unique<TSide>(ReadSideAfresh(text)));
+    return *sides_.back().second;
+}
+
+TUnitWords::TSide TUnitWords::ReadSideAfresh(std::string_view text) const {
     TSide side;
     std::string word(text);
     for (const auto& [kindWord, kind] : {std::pair{"gauge", 1}, std::pair{"absolute", 0}}) {
@@ -1080,7 +1123,7 @@ TPhraseResult TUnitWords::ResolveUnits(std::string_view units) const {
     for (std::size_t k = 0; k + 1 < n; ++k) {
         if (!IsConnector(words[k])) continue;
         const std::string toText = Join(words, k + 1, n);
-        const TSide to = ReadSide(toText);
+        const TSide& to = ReadSide(toText);
         if (to.claims.empty()) continue;
         const std::string fromText = Join(words, 0, k);
         if (k == 0) {
@@ -1094,15 +1137,16 @@ TPhraseResult TUnitWords::ResolveUnits(std::string_view units) const {
             }
             continue;
         }
-        const TSide from = ReadSide(fromText);
+        const TSide& from = ReadSide(fromText);
         if (!from.claims.empty()) return Pair(from, &to, fromText, words[k], toText);
     }
     const std::string whole = Join(words, 0, n);
-    if (const TSide side = ReadSide(whole); !side.claims.empty()) return Pair(side, nullptr, whole, {}, {});
+    if (const TSide& side = ReadSide(whole); !side.claims.empty()) return Pair(side, nullptr, whole, {}, {});
     for (std::size_t k = 1; k + 1 < n; ++k)
         if (IsConnector(words[k])) {
             const std::string fromText = Join(words, 0, k), toText = Join(words, k + 1, n);
-            const TSide from = ReadSide(fromText), to = ReadSide(toText);
+            const TSide& from = ReadSide(fromText);
+            const TSide& to = ReadSide(toText);
             if (from.claims.empty()) return UnknownWord(fromText, &to);
             return UnknownWord(toText, &from);
         }
@@ -1271,8 +1315,8 @@ TPhraseResult TUnitWords::Mixed(const std::vector<std::string_view>& words, cons
                 std::vector<std::string_view> run(tokens.begin() + static_cast<std::ptrdiff_t>(i),
                                                   tokens.begin() + static_cast<std::ptrdiff_t>(j));
                 const std::string text = Join(run, 0, run.size());
-                if (TSide s = ReadSide(text); !s.claims.empty()) {
-                    targets.emplace_back(text, std::move(s.claims));
+                if (const TSide& s = ReadSide(text); !s.claims.empty()) {
+                    targets.emplace_back(text, s.claims);
                     break;
                 }
             }
@@ -1367,6 +1411,7 @@ TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& de
     while (!text.empty() && (text.back() == '?' || IsBlank(text.back()))) text.pop_back();
     std::vector<std::string_view> words = SplitBlanks(text);
     for (const char* opener : kOpeners) {
+        if (words.empty() || !SameName(words.front().substr(0, 1), std::string_view(opener, 1))) continue;
         const std::vector<std::string_view> o = SplitBlanks(opener);
         if (words.size() > o.size() && std::equal(o.begin(), o.end(), words.begin(), [](std::string_view a, std::string_view b) {
                 return SameName(a, b);
@@ -1376,14 +1421,26 @@ TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& de
         }
     }
     if (words.empty()) return {};
+    sides_.clear();
     TPhraseResult r = Read(words, decimal);
     Explain(r);
+    sides_.clear();
     return r;
 }
 
 TPhraseResult TUnitWords::Read(const std::vector<std::string_view>& words, const std::string& decimal) const {
     TPhraseResult r = ResolveWords(words, decimal);
     if (r.status == TPhraseResult::TStatus::Resolved || r.status == TPhraseResult::TStatus::Ambiguous) return r;
+    // The readings with their case share no category: read both sides ignoring it ("20 c to f").
+    if (r.status == TPhraseResult::TStatus::Mismatch) {
+        sides_.clear();
+        ignoreCase_ = true;
+        TPhraseResult folded = ResolveWords(words, decimal);
+        ignoreCase_ = false;
+        sides_.clear();
+        if (folded.status == TPhraseResult::TStatus::Resolved || folded.status == TPhraseResult::TStatus::Ambiguous)
+            return folded;
+    }
     if (TPhraseResult m = Mixed(words, decimal); m.status != TPhraseResult::TStatus::Empty) return m;
 
     // The unit asked for first: "cm in 5 inches", "how many feet are in a mile".

@@ -14,6 +14,8 @@
 // unit; failing that, as the name. What still has several readings is reported with the
 // candidates, never guessed.
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -99,8 +101,12 @@ public:
     // connector wins over a unit spelled the same wherever the phrase reads both ways.
     TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings,
                const std::vector<std::string>& connectors = {});
+    ~TUnitWords();
+    TUnitWords(const TUnitWords&) = delete;
+    TUnitWords& operator=(const TUnitWords&) = delete;
 
-    // Reads a phrase; decimal is the decimal separator of values.
+    // Reads a phrase; decimal is the decimal separator of values. One object reads one phrase at
+    // a time.
     TPhraseResult Resolve(std::string_view phrase, const std::string& decimal) const;
 
     // One word for completion lists: "mi", "mile", "Length".
@@ -152,7 +158,7 @@ private:
     };
 
     struct TSide;
-    void AddClaim(TMap& map, std::string key, TClaim claim);
+    static void AddClaim(TMap& map, std::string key, TClaim claim);
     void AddSpelled(TMap& map, const std::string& spelling, TClaim claim);
     Extended Factor(int32_t cat, int32_t unit) const;
     std::vector<TClaim> Lookup(std::string_view word, int depth) const;
@@ -165,7 +171,8 @@ private:
     std::vector<TClaim> NamesOf(const std::vector<TClaim>& parts, std::string_view prefix,
                                 std::string_view suffix, bool before) const;
     bool IsConnector(std::string_view w) const;
-    TSide ReadSide(std::string_view text) const;
+    const TSide& ReadSide(std::string_view text) const;
+    TSide ReadSideAfresh(std::string_view text) const;
     TPhraseResult ResolveUnits(std::string_view units) const;
     TPhraseResult ResolveWords(const std::vector<std::string_view>& words, const std::string& decimal) const;
     TPhraseResult Mixed(const std::vector<std::string_view>& words, const std::string& decimal) const;
@@ -181,15 +188,22 @@ private:
     const TCategories& live_;
     std::vector<TCat> cats_;
     TMap symbols_; // exact text
-    TMap folded_;  // symbols with the ASCII letters upper-cased, for a phrase read ignoring case
     TMap words_;   // ASCII letters upper-cased: names and aliases
-    TMap squashed_; // names, aliases and symbols of several words, upper-cased without blanks or hyphens
     std::vector<std::string> spellings_; // names and aliases with capitals, as written
     std::vector<std::string> names_; // every unit name once, for suggestions
     std::vector<std::string> orphans_;
     std::vector<std::string> connectors_;
     std::vector<TPrefixable> prefixable_;
-    std::vector<TQuotient> quotients_; // those of unprefixed units
+    // What only some phrases need, each built the first time one does: one Enter and one
+    // command read a phrase or two.
+    const TMap& Folded() const;   // symbols with the ASCII letters upper-cased, for a phrase read ignoring case
+    const TMap& SquashedWords() const; // names, aliases and symbols of several words, upper-cased without blanks or hyphens
+    const std::vector<TQuotient>& QuotientsOfUnits() const; // those of unprefixed units
+    mutable std::optional<TMap> folded_, squashed_;
+    mutable std::optional<std::vector<TQuotient>> quotients_;
+    // The sides read while reading one phrase, each read once.
+    mutable std::vector<std::pair<std::string, std::unique_ptr<TSide>>> sides_;
+    mutable bool ignoreCase_ = false; // every reading ignoring case, not only where none keeps it
     int32_t pressure_ = -1, fractions_ = -1, numbers_ = -1, time_ = -1, minute_ = -1, temperature_ = -1;
     std::size_t maxSlashes_ = 0; // the most slashes a word read as a quotient can hold
 };
