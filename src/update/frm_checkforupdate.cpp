@@ -77,7 +77,7 @@ void TPictureBox::paintEvent(QPaintEvent*) {
 Tfrm_CheckForUpdate::Tfrm_CheckForUpdate(QWidget* owner) : Tfrm_Base(owner) {
     InitUpdateResources();
     setObjectName(QStringLiteral("frm_CheckForUpdate"));
-    setWindowTitle(QStringLiteral("Check For Update"));
+    setWindowTitle(tr("Check For Update"));
 
     img_Icon = new TPictureBox(bev_1);
     img_Icon->setObjectName(QStringLiteral("img_Icon"));
@@ -93,7 +93,7 @@ Tfrm_CheckForUpdate::Tfrm_CheckForUpdate(QWidget* owner) : Tfrm_Base(owner) {
     QFont underlined = lab_3->font();
     underlined.setUnderline(true);
     lab_3->setFont(underlined);
-    lab_3->setAccessibleDescription(QStringLiteral("Opens the download page"));
+    lab_3->setAccessibleDescription(tr("Opens the download page"));
     lab_3->installEventFilter(this);
     ApplyLinkColour();
 
@@ -109,10 +109,10 @@ Tfrm_CheckForUpdate::Tfrm_CheckForUpdate(QWidget* owner) : Tfrm_Base(owner) {
     grid->setRowStretch(3, 1);
     Body->addLayout(grid);
 
-    cmd_OK->setText(QStringLiteral("&Download"));
-    cmd_OK->setAccessibleName(QStringLiteral("Download"));
-    cmd_Cancel->setText(QStringLiteral("&Close"));
-    cmd_Cancel->setAccessibleName(QStringLiteral("Close"));
+    cmd_OK->setText(tr("&Download"));
+    cmd_OK->setAccessibleName(tr("Download"));
+    cmd_Cancel->setText(tr("&Close"));
+    cmd_Cancel->setAccessibleName(tr("Close"));
     SetDesignSize(362, 186);
     FormCreate();
 }
@@ -121,7 +121,7 @@ void Tfrm_CheckForUpdate::FormCreate() {
     m_stop = IsUpdateReminderDue();
     img_Icon->SetIcon(
         LoadSvgIcon(m_stop ? QStringLiteral("update-stop") : QStringLiteral("update-info"), false));
-    img_Icon->setAccessibleName(m_stop ? QStringLiteral("Stop") : QStringLiteral("Information"));
+    img_Icon->setAccessibleName(m_stop ? tr("Stop") : tr("Information"));
 }
 
 bool Tfrm_CheckForUpdate::eventFilter(QObject* watched, QEvent* event) {
@@ -166,7 +166,8 @@ void Tfrm_CheckForUpdate::SetChecking(bool checking) {
 namespace {
 
 QString VersionMessage(const QString& latest) {
-    return QStringLiteral("You are using version: %1\nLatest version available: %2").arg(GetVersionText(), latest);
+    return Tfrm_CheckForUpdate::tr("You are using version: %1\nLatest version available: %2")
+        .arg(GetVersionText(), latest == UnknownVersion ? Tfrm_CheckForUpdate::tr("<unknown>") : latest);
 }
 
 // Shows the dialog until the user closes it; the hold keeps the other windows out of reach
@@ -191,7 +192,7 @@ void RunUpdateCheck(QWidget* owner) {
 
     // On the heap: should the owner go while the dialog is open, it takes the dialog along.
     const QPointer<Tfrm_CheckForUpdate> dialog = new Tfrm_CheckForUpdate(owner);
-    dialog->lab_1->setText(QStringLiteral("This version of %1 was released on %2.")
+    dialog->lab_1->setText(Tfrm_CheckForUpdate::tr("This version of %1 was released on %2.")
                                .arg(QStringLiteral("Quantara"), GetBuildDateText()));
     dialog->lab_3->setText(GetMakerWebSite());
 
@@ -202,11 +203,11 @@ void RunUpdateCheck(QWidget* owner) {
         TInputHold hold;
         bool closeDialog = false;
         if (preRelease) {
-            dialog->lab_2->setText(QStringLiteral("This is a beta version. It is recommended that you check often "
-                                                  "for a newer version from the %1 web site:")
+            dialog->lab_2->setText(Tfrm_CheckForUpdate::tr("This is a beta version. It is recommended that you check "
+                                                           "often for a newer version from the %1 web site:")
                                        .arg(GetMakerName()));
         } else {
-            dialog->lab_2->setText(VersionMessage(QStringLiteral("Checking\u2026")));
+            dialog->lab_2->setText(VersionMessage(Tfrm_CheckForUpdate::tr("Checking…")));
             dialog->SetChecking(true);
             TBusyCursor busy;
             dialog->show();

@@ -14,10 +14,10 @@ TFileNameEdit::TFileNameEdit(QWidget* parent) : QWidget(parent) {
     Edit = new QLineEdit(this);
     Edit->setObjectName(QStringLiteral("Edit"));
     Browse = new QToolButton(this);
-    Browse->setObjectName(QStringLiteral("Browse"));
+    Browse->setObjectName(tr("Browse"));
     Browse->setText(QStringLiteral("..."));
-    Browse->setAccessibleName(QStringLiteral("Browse"));
-    Browse->setToolTip(QStringLiteral("Browse"));
+    Browse->setAccessibleName(tr("Browse"));
+    Browse->setToolTip(tr("Browse"));
     row->addWidget(Edit, 1);
     row->addWidget(Browse);
     setFocusProxy(Edit);

@@ -1,5 +1,6 @@
 #include "frm_about.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -44,7 +45,7 @@ QFrame* Line(QWidget* parent, const char* name) {
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedHeight(2);
-    line->setAccessibleName(QStringLiteral("Separator"));
+    line->setAccessibleName(QCoreApplication::translate("Tfrm_About", "Separator"));
     return line;
 }
 
@@ -81,7 +82,7 @@ void TShadowLabel::paintEvent(QPaintEvent*) {
 Tfrm_About::Tfrm_About(QWidget* owner) : QDialog(owner) {
     InitAboutResources();
     setObjectName(QStringLiteral("frm_About"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -127,11 +128,11 @@ Tfrm_About::Tfrm_About(QWidget* owner) : QDialog(owner) {
     bev_2 = Line(this, "bev_2");
 
     // What a screen reader says: each label reads its own text; these describe what it does.
-    img_Logo->setAccessibleName(GetMakerName() + QStringLiteral(" logo"));
-    lab_Email->setAccessibleDescription(QStringLiteral("Writes an e-mail to the maker"));
-    lab_Web->setAccessibleDescription(QStringLiteral("Opens the maker's web site"));
-    lab_Version->setAccessibleDescription(QStringLiteral("Version and build date"));
-    lab_Copyright->setAccessibleDescription(QStringLiteral("Notice"));
+    img_Logo->setAccessibleName(tr("%1 logo").arg(GetMakerName()));
+    lab_Email->setAccessibleDescription(tr("Writes an e-mail to the maker"));
+    lab_Web->setAccessibleDescription(tr("Opens the maker's web site"));
+    lab_Version->setAccessibleDescription(tr("Version and build date"));
+    lab_Copyright->setAccessibleDescription(tr("Notice"));
 
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 3, 0, 0);
@@ -176,13 +177,13 @@ void Tfrm_About::Fill() {
         link->setPalette(aqua);
     }
 
-    lab_Version->setText(QStringLiteral("Version ") + GetVersionText() + QStringLiteral(" - ") + GetBuildDateText());
+    lab_Version->setText(tr("Version %1 - %2").arg(GetVersionText(), GetBuildDateText()));
     lab_Copyright->setText(GetNoticeText());
     lab_Email->setText(GetMakerEmail());
     lab_Web->setText(GetMakerWebSite());
     lab_Title->setText(QStringLiteral("Quantara"));
-    img_Logo->setToolTip(QStringLiteral("Visit the ") + GetMakerName() + QStringLiteral(" web site."));
-    lab_Title->setToolTip(QStringLiteral("Visit the Quantara web page."));
+    img_Logo->setToolTip(tr("Visit the %1 web site.").arg(GetMakerName()));
+    lab_Title->setToolTip(tr("Visit the Quantara web page."));
     img_Logo->setAccessibleDescription(img_Logo->toolTip());
     lab_Title->setAccessibleDescription(lab_Title->toolTip());
 }

@@ -13,14 +13,14 @@
 
 Tfrm_AddCustCat::Tfrm_AddCustCat(QWidget* owner) : Tfrm_Base(owner) {
     setObjectName(QStringLiteral("frm_AddCustCat"));
-    setWindowTitle(QStringLiteral("Add Custom Category"));
+    setWindowTitle(tr("Add Custom Category"));
 
-    lab_Name = new QLabel(QStringLiteral("&Name of Category:"), bev_1);
+    lab_Name = new QLabel(tr("&Name of Category:"), bev_1);
     lab_Name->setObjectName(QStringLiteral("lab_Name"));
-    lab_Name->setAccessibleName(QStringLiteral("Name of Category:"));
+    lab_Name->setAccessibleName(tr("Name of Category:"));
     txt_Name = new QLineEdit(bev_1);
     txt_Name->setObjectName(QStringLiteral("txt_Name"));
-    txt_Name->setAccessibleName(QStringLiteral("Name of Category"));
+    txt_Name->setAccessibleName(tr("Name of Category"));
     txt_Name->setMaxLength(NameLimit);
     lab_Name->setBuddy(txt_Name);
     Body->addWidget(lab_Name);
@@ -50,7 +50,7 @@ void Tfrm_AddCustCat::cmd_OKClick() {
     if (!itself && Categories)
         for (const std::string& existing : Categories->allcats)
             if (SameName(name, existing)) {
-                ShowInformation(this, QStringLiteral("The category name you have chosen already belongs to another "
+                ShowInformation(this, tr("The category name you have chosen already belongs to another "
                                                      "category.  You must choose a unique name for this category."));
                 txt_Name->setFocus();
                 return;

@@ -25,24 +25,24 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 Tfrm_AddCustUnit::Tfrm_AddCustUnit(const TUnits& cat, QWidget* owner) : Tfrm_Base(owner), m_cat(cat) {
     setObjectName(QStringLiteral("frm_AddCustUnit"));
-    setWindowTitle(QStringLiteral("Add Custom Unit"));
+    setWindowTitle(tr("Add Custom Unit"));
 
     auto* grid = new QGridLayout;
-    lab_Name = new QLabel(QStringLiteral("&Name of Unit:"), bev_1);
+    lab_Name = new QLabel(tr("&Name of Unit:"), bev_1);
     lab_Name->setObjectName(QStringLiteral("lab_Name"));
-    lab_Name->setAccessibleName(QStringLiteral("Name of Unit:"));
+    lab_Name->setAccessibleName(tr("Name of Unit:"));
     txt_Name = new QLineEdit(bev_1);
     txt_Name->setObjectName(QStringLiteral("txt_Name"));
-    txt_Name->setAccessibleName(QStringLiteral("Name of Unit"));
+    txt_Name->setAccessibleName(tr("Name of Unit"));
     txt_Name->setMaxLength(NameLimit);
     lab_Name->setBuddy(txt_Name);
 
-    lab_Value = new QLabel(QStringLiteral("&One of These Units is Equal To:"), bev_1);
+    lab_Value = new QLabel(tr("&One of These Units is Equal To:"), bev_1);
     lab_Value->setObjectName(QStringLiteral("lab_Value"));
-    lab_Value->setAccessibleName(QStringLiteral("One of These Units is Equal To:"));
+    lab_Value->setAccessibleName(tr("One of These Units is Equal To:"));
     txt_Val = new QLineEdit(bev_1);
     txt_Val->setObjectName(QStringLiteral("txt_Val"));
-    txt_Val->setAccessibleName(QStringLiteral("One of These Units is Equal To"));
+    txt_Val->setAccessibleName(tr("One of These Units is Equal To"));
     lab_Value->setBuddy(txt_Val);
     // The value field takes what the input field of the main window takes.
     txt_Val->installEventFilter(new TInputFilter([] { return false; },
@@ -50,7 +50,7 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(const TUnits& cat, QWidget* owner) : Tfrm_Bas
 
     cmb_Unit = new QComboBox(bev_1);
     cmb_Unit->setObjectName(QStringLiteral("cmb_Unit"));
-    cmb_Unit->setAccessibleName(QStringLiteral("Unit the value is given in"));
+    cmb_Unit->setAccessibleName(tr("Unit the value is given in"));
     for (const std::string& name : cat.allunits) cmb_Unit->addItem(Q(name));
     cmb_Unit->setCurrentIndex(cmb_Unit->count() > 0 ? 0 : -1);
 
@@ -78,7 +78,7 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(const TUnits& cat, QWidget* owner) : Tfrm_Bas
 void Tfrm_AddCustUnit::SetMode(TMode mode) {
     m_mode = mode;
     const bool base = mode == TMode::BaseUnit;
-    if (base) txt_Val->setText(QStringLiteral("(Base Unit)"));
+    if (base) txt_Val->setText(tr("(Base Unit)"));
     txt_Val->setEnabled(!base);
     cmb_Unit->setEnabled(!base);
     PaintAsButtonFace(txt_Val, base);
@@ -114,19 +114,19 @@ void Tfrm_AddCustUnit::cmd_OKClick() {
     const bool itself = m_mode == TMode::Modify && SameName(name, OldName);
     for (int i = 0; i < cmb_Unit->count() && !itself; ++i)
         if (SameName(name, cmb_Unit->itemText(i).toStdString())) {
-            Refuse(QStringLiteral("The unit name you have chosen already belongs to another unit in this "
+            Refuse(tr("The unit name you have chosen already belongs to another unit in this "
                                   "category.  You must choose a unique name for this unit."),
                    txt_Name);
             return;
         }
     if (m_mode == TMode::Modify && SameName(cmb_Unit->currentText().toStdString(), OldName)) {
-        Refuse(QStringLiteral("You cannot base a unit's value on itself.  You must choose a different unit."),
+        Refuse(tr("You cannot base a unit's value on itself.  You must choose a different unit."),
                cmb_Unit);
         return;
     }
     // A value that evaluates to no finite number, or one that leaves the new unit without a
     // finite factor, would break every conversion with the unit.
-    const QString invalid = QStringLiteral("The value you have entered for this unit is not a valid number or "
+    const QString invalid = tr("The value you have entered for this unit is not a valid number or "
                                            "expression.");
     Extended value = 0;
     if (!EvaluateExpression(txt_Val->text().toStdString(), value)) {
@@ -134,7 +134,7 @@ void Tfrm_AddCustUnit::cmd_OKClick() {
         return;
     }
     if (value == 0) {
-        Refuse(QStringLiteral("The value for a unit cannot be zero."), txt_Val);
+        Refuse(tr("The value for a unit cannot be zero."), txt_Val);
         return;
     }
     const Extended factor = m_cat.Unit(cmb_Unit->currentIndex() + 1).factor / value;

@@ -25,21 +25,21 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 Tfrm_CustCats::Tfrm_CustCats(QWidget* owner) : Tfrm_Base(owner) {
     setObjectName(QStringLiteral("frm_CustCats"));
-    setWindowTitle(QStringLiteral("Custom Categories"));
+    setWindowTitle(tr("Custom Categories"));
 
-    lab_Name = new QLabel(QStringLiteral("Custom &Categories:"), bev_1);
+    lab_Name = new QLabel(tr("Custom &Categories:"), bev_1);
     lab_Name->setObjectName(QStringLiteral("lab_Name"));
-    lab_Name->setAccessibleName(QStringLiteral("Custom Categories:"));
+    lab_Name->setAccessibleName(tr("Custom Categories:"));
     Body->addWidget(lab_Name);
 
-    list_CustCats = MakeReportList(bev_1, {QStringLiteral("Name"), QStringLiteral("# Units")}, {175, 75});
+    list_CustCats = MakeReportList(bev_1, {tr("Name"), tr("# Units")}, {175, 75});
     list_CustCats->setObjectName(QStringLiteral("list_CustCats"));
-    list_CustCats->setAccessibleName(QStringLiteral("Custom categories"));
+    list_CustCats->setAccessibleName(tr("Custom categories"));
     lab_Name->setBuddy(list_CustCats);
-    cmd_Add = MakeCommandButton(bev_1, "cmd_Add", QStringLiteral("&Add..."));
-    cmd_Modify = MakeCommandButton(bev_1, "cmd_Modify", QStringLiteral("Re&name..."));
-    cmd_Remove = MakeCommandButton(bev_1, "cmd_Remove", QStringLiteral("&Remove"));
-    cmd_Units = MakeCommandButton(bev_1, "cmd_Units", QStringLiteral("&Units..."));
+    cmd_Add = MakeCommandButton(bev_1, "cmd_Add", tr("&Add..."));
+    cmd_Modify = MakeCommandButton(bev_1, "cmd_Modify", tr("Re&name..."));
+    cmd_Remove = MakeCommandButton(bev_1, "cmd_Remove", tr("&Remove"));
+    cmd_Units = MakeCommandButton(bev_1, "cmd_Units", tr("&Units..."));
     for (QPushButton* b : {cmd_Modify, cmd_Remove, cmd_Units}) b->setEnabled(false);
     LayOutListDialog(*this, list_CustCats, {cmd_Add, cmd_Modify, cmd_Remove, cmd_Units});
     SetHelpContext(HelpContext::CustomCategories);
@@ -130,7 +130,7 @@ void Tfrm_CustCats::cmd_ModifyClick() {
     if (pos < 0 || tab < 0) return;
 
     Tfrm_AddCustCat d(this);
-    d.setWindowTitle(QStringLiteral("Rename Custom Category"));
+    d.setWindowTitle(tr("Rename Custom Category"));
     d.Mode = Tfrm_AddCustCat::TMode::Rename;
     d.OldName = Categories->Category(pos).name;
     d.txt_Name->setText(Q(d.OldName));
@@ -155,7 +155,7 @@ void Tfrm_CustCats::cmd_RemoveClick() {
     if (!Categories || !row) return;
     const int32_t pos = Categories->GetCatPos(row->text(0).toStdString());
     if (pos < 0) return;
-    if (!AskYesNo(this, QStringLiteral("Are you sure you want to remove the selected category and all of its units?")))
+    if (!AskYesNo(this, tr("Are you sure you want to remove the selected category and all of its units?")))
         return;
     try {
         Categories->Remove(pos);

@@ -38,26 +38,26 @@ TUnits* ActiveCategory() {
 
 Tfrm_CustUnits::Tfrm_CustUnits(QWidget* owner) : Tfrm_Base(owner) {
     setObjectName(QStringLiteral("frm_CustUnits"));
-    setWindowTitle(QStringLiteral("Custom Units"));
+    setWindowTitle(tr("Custom Units"));
 
     auto* top = new QHBoxLayout;
-    lab_Name = new QLabel(QStringLiteral("Custom &Units In:"), bev_1);
+    lab_Name = new QLabel(tr("Custom &Units In:"), bev_1);
     lab_Name->setObjectName(QStringLiteral("lab_Name"));
-    lab_Name->setAccessibleName(QStringLiteral("Custom Units In:"));
+    lab_Name->setAccessibleName(tr("Custom Units In:"));
     cmb_Categories = new QComboBox(bev_1);
     cmb_Categories->setObjectName(QStringLiteral("cmb_Categories"));
-    cmb_Categories->setAccessibleName(QStringLiteral("Custom Units In"));
+    cmb_Categories->setAccessibleName(tr("Custom Units In"));
     lab_Name->setBuddy(cmb_Categories);
     top->addWidget(lab_Name);
     top->addWidget(cmb_Categories, 1);
     Body->addLayout(top);
 
-    list_CustUnits = MakeReportList(bev_1, {QStringLiteral("Name"), QStringLiteral("Value")}, {125, 125});
+    list_CustUnits = MakeReportList(bev_1, {tr("Name"), tr("Value")}, {125, 125});
     list_CustUnits->setObjectName(QStringLiteral("list_CustUnits"));
-    list_CustUnits->setAccessibleName(QStringLiteral("Custom units"));
-    cmd_Add = MakeCommandButton(bev_1, "cmd_Add", QStringLiteral("&Add..."));
-    cmd_Modify = MakeCommandButton(bev_1, "cmd_Modify", QStringLiteral("&Modify..."));
-    cmd_Remove = MakeCommandButton(bev_1, "cmd_Remove", QStringLiteral("&Remove"));
+    list_CustUnits->setAccessibleName(tr("Custom units"));
+    cmd_Add = MakeCommandButton(bev_1, "cmd_Add", tr("&Add..."));
+    cmd_Modify = MakeCommandButton(bev_1, "cmd_Modify", tr("&Modify..."));
+    cmd_Remove = MakeCommandButton(bev_1, "cmd_Remove", tr("&Remove"));
     cmd_Modify->setEnabled(false);
     cmd_Remove->setEnabled(false);
     LayOutListDialog(*this, list_CustUnits, {cmd_Add, cmd_Modify, cmd_Remove});
@@ -151,7 +151,7 @@ void Tfrm_CustUnits::UpdateStatus() {
         const int32_t pos = cat->GetUnitPos(item->text(0).toStdString());
         if (pos < 0) continue;
         const TDefinition d = DetermineUnitConvertFactor(cat->index, pos);
-        item->setText(1, d.refIndex < 0 ? QStringLiteral("(Base Unit)") : Q(d.value + " " + d.refName));
+        item->setText(1, d.refIndex < 0 ? tr("(Base Unit)") : Q(d.value + " " + d.refName));
     }
 }
 
@@ -172,7 +172,7 @@ void Tfrm_CustUnits::cmd_AddClick() {
     Tfrm_AddCustUnit d(*cat, this);
     if (cat->count == 0) {
         d.SetMode(Tfrm_AddCustUnit::TMode::BaseUnit);
-        ShowInformation(this, QStringLiteral("You are about to add the first unit for this category.  Please "
+        ShowInformation(this, tr("You are about to add the first unit for this category.  Please "
                                              "specify a name for this base unit, but not the value."));
     }
     d.IsOk();
@@ -205,7 +205,7 @@ void Tfrm_CustUnits::cmd_ModifyClick() {
     if (pos < 0) return;
 
     Tfrm_AddCustUnit d(*cat, this);
-    d.setWindowTitle(QStringLiteral("Modify Custom Unit"));
+    d.setWindowTitle(tr("Modify Custom Unit"));
     d.SetMode(Tfrm_AddCustUnit::TMode::Modify);
     d.OldName = cat->Unit(pos).name;
     d.txt_Name->setText(Q(d.OldName));
@@ -250,7 +250,7 @@ void Tfrm_CustUnits::cmd_RemoveClick() {
     if (!cat || !row) return;
     const int32_t pos = cat->GetUnitPos(row->text(0).toStdString());
     if (pos < 0) return;
-    if (!AskYesNo(this, QStringLiteral("Are you sure you want to remove the selected unit?"))) return;
+    if (!AskYesNo(this, tr("Are you sure you want to remove the selected unit?"))) return;
     try {
         cat->Remove(pos);
     } catch (const ECatalogError& e) {

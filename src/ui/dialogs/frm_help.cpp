@@ -37,35 +37,35 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 Tfrm_Help::Tfrm_Help(QWidget* owner) : QWidget(owner ? owner->window() : nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frm_Help"));
-    setWindowTitle(QStringLiteral("Quantara Help"));
+    setWindowTitle(tr("Quantara Help"));
     // A help window left open must not keep the program running once the main window is gone.
     setAttribute(Qt::WA_QuitOnClose, false);
 
-    cmd_Back = MakeButton(this, "cmd_Back", QStringLiteral("&Back"), QStyle::SP_ArrowBack);
-    cmd_Forward = MakeButton(this, "cmd_Forward", QStringLiteral("F&orward"), QStyle::SP_ArrowForward);
-    cmd_Home = MakeButton(this, "cmd_Home", QStringLiteral("&Contents"), QStyle::SP_DirHomeIcon);
-    cmd_Back->setToolTip(QStringLiteral("Back (Alt+Left)"));
-    cmd_Forward->setToolTip(QStringLiteral("Forward (Alt+Right)"));
-    lab_Find = new QLabel(QStringLiteral("&Find:"), this);
+    cmd_Back = MakeButton(this, "cmd_Back", tr("&Back"), QStyle::SP_ArrowBack);
+    cmd_Forward = MakeButton(this, "cmd_Forward", tr("F&orward"), QStyle::SP_ArrowForward);
+    cmd_Home = MakeButton(this, "cmd_Home", tr("&Contents"), QStyle::SP_DirHomeIcon);
+    cmd_Back->setToolTip(tr("Back (Alt+Left)"));
+    cmd_Forward->setToolTip(tr("Forward (Alt+Right)"));
+    lab_Find = new QLabel(tr("&Find:"), this);
     lab_Find->setObjectName(QStringLiteral("lab_Find"));
     txt_Find = new QLineEdit(this);
     txt_Find->setObjectName(QStringLiteral("txt_Find"));
-    txt_Find->setAccessibleName(QStringLiteral("Find"));
+    txt_Find->setAccessibleName(tr("Find"));
     txt_Find->setClearButtonEnabled(true);
-    txt_Find->setToolTip(QStringLiteral("Find text in this page (Ctrl+F)"));
+    txt_Find->setToolTip(tr("Find text in this page (Ctrl+F)"));
     lab_Find->setBuddy(txt_Find);
-    cmd_FindPrevious = MakeButton(this, "cmd_FindPrevious", QStringLiteral("&Previous"), QStyle::SP_ArrowUp);
-    cmd_FindNext = MakeButton(this, "cmd_FindNext", QStringLiteral("&Next"), QStyle::SP_ArrowDown);
-    cmd_FindPrevious->setToolTip(QStringLiteral("Previous (Shift+F3)"));
-    cmd_FindNext->setToolTip(QStringLiteral("Next (F3)"));
+    cmd_FindPrevious = MakeButton(this, "cmd_FindPrevious", tr("&Previous"), QStyle::SP_ArrowUp);
+    cmd_FindNext = MakeButton(this, "cmd_FindNext", tr("&Next"), QStyle::SP_ArrowDown);
+    cmd_FindPrevious->setToolTip(tr("Previous (Shift+F3)"));
+    cmd_FindNext->setToolTip(tr("Next (F3)"));
     lab_FindStatus = new QLabel(this);
     lab_FindStatus->setObjectName(QStringLiteral("lab_FindStatus"));
-    lab_FindStatus->setAccessibleDescription(QStringLiteral("Search result"));
-    lab_FindStatus->setMinimumWidth(lab_FindStatus->fontMetrics().horizontalAdvance(QStringLiteral("Not found")) + 8);
+    lab_FindStatus->setAccessibleDescription(tr("Search result"));
+    lab_FindStatus->setMinimumWidth(lab_FindStatus->fontMetrics().horizontalAdvance(tr("Not found")) + 8);
 
     list_Contents = new QTreeWidget(this);
     list_Contents->setObjectName(QStringLiteral("list_Contents"));
-    list_Contents->setAccessibleName(QStringLiteral("Help topics"));
+    list_Contents->setAccessibleName(tr("Help topics"));
     list_Contents->setHeaderHidden(true);
     list_Contents->setColumnCount(1);
     list_Contents->setRootIsDecorated(true);
@@ -73,7 +73,7 @@ Tfrm_Help::Tfrm_Help(QWidget* owner) : QWidget(owner ? owner->window() : nullptr
 
     txt_Page = new QTextBrowser(this);
     txt_Page->setObjectName(QStringLiteral("txt_Page"));
-    txt_Page->setAccessibleName(QStringLiteral("Help page"));
+    txt_Page->setAccessibleName(tr("Help page"));
     // Every page lives in the resources; a link that leads elsewhere is not followed.
     txt_Page->setOpenExternalLinks(false);
     txt_Page->setOpenLinks(true);
@@ -245,4 +245,4 @@ bool Tfrm_Help::FindInPage(bool backward) {
     return found;
 }
 
-void Tfrm_Help::ShowFindResult(bool found) { lab_FindStatus->setText(found ? QString() : QStringLiteral("Not found")); }
+void Tfrm_Help::ShowFindResult(bool found) { lab_FindStatus->setText(found ? QString() : tr("Not found")); }

@@ -10,25 +10,25 @@
 
 Tfrm_HiddenUnits::Tfrm_HiddenUnits(QWidget* owner) : Tfrm_Base(owner) {
     setObjectName(QStringLiteral("frm_HiddenUnits"));
-    setWindowTitle(QStringLiteral("Hidden Units"));
+    setWindowTitle(tr("Hidden Units"));
 
-    lab_Hidden = new QLabel(QStringLiteral("&Units hidden from the lists:"), bev_1);
+    lab_Hidden = new QLabel(tr("&Units hidden from the lists:"), bev_1);
     lab_Hidden->setObjectName(QStringLiteral("lab_Hidden"));
     list_Hidden = new QTreeWidget(bev_1);
     list_Hidden->setObjectName(QStringLiteral("list_Hidden"));
-    list_Hidden->setAccessibleName(QStringLiteral("Units hidden from the lists"));
+    list_Hidden->setAccessibleName(tr("Units hidden from the lists"));
     list_Hidden->setHeaderHidden(true);
     list_Hidden->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_Hidden->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lab_Hidden->setBuddy(list_Hidden);
 
-    cmd_Restore = new QPushButton(QStringLiteral("&Show Again"), bev_1);
+    cmd_Restore = new QPushButton(tr("&Show Again"), bev_1);
     cmd_Restore->setObjectName(QStringLiteral("cmd_Restore"));
-    cmd_Restore->setAccessibleName(QStringLiteral("Show Again"));
+    cmd_Restore->setAccessibleName(tr("Show Again"));
     cmd_Restore->setAutoDefault(false);
-    cmd_RestoreAll = new QPushButton(QStringLiteral("Show &All Again"), bev_1);
+    cmd_RestoreAll = new QPushButton(tr("Show &All Again"), bev_1);
     cmd_RestoreAll->setObjectName(QStringLiteral("cmd_RestoreAll"));
-    cmd_RestoreAll->setAccessibleName(QStringLiteral("Show All Again"));
+    cmd_RestoreAll->setAccessibleName(tr("Show All Again"));
     cmd_RestoreAll->setAutoDefault(false);
 
     Body->addWidget(lab_Hidden);

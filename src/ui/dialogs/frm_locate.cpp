@@ -38,25 +38,25 @@ QString Plural(int n, const char* one, const char* many) {
 
 Tfrm_Locate::Tfrm_Locate(QWidget* owner) : Tfrm_Base(owner) {
     setObjectName(QStringLiteral("frm_Locate"));
-    setWindowTitle(QStringLiteral("Locate"));
+    setWindowTitle(tr("Locate"));
 
     auto* grid = new QGridLayout;
-    lab_Search = new QLabel(QStringLiteral("&Text to Search For:"), bev_1);
+    lab_Search = new QLabel(tr("&Text to Search For:"), bev_1);
     lab_Search->setObjectName(QStringLiteral("lab_Search"));
-    lab_Search->setAccessibleName(QStringLiteral("Text to Search For:"));
+    lab_Search->setAccessibleName(tr("Text to Search For:"));
     txt_Search = new QLineEdit(bev_1);
     txt_Search->setObjectName(QStringLiteral("txt_Search"));
-    txt_Search->setAccessibleName(QStringLiteral("Text to Search For"));
+    txt_Search->setAccessibleName(tr("Text to Search For"));
     txt_Search->setMaxLength(NameLimit);
     lab_Search->setBuddy(txt_Search);
 
-    lab_Style = new QLabel(QStringLiteral("&Search Style:"), bev_1);
+    lab_Style = new QLabel(tr("&Search Style:"), bev_1);
     lab_Style->setObjectName(QStringLiteral("lab_Style"));
-    lab_Style->setAccessibleName(QStringLiteral("Search Style:"));
+    lab_Style->setAccessibleName(tr("Search Style:"));
     cmb_Style = new QComboBox(bev_1);
     cmb_Style->setObjectName(QStringLiteral("cmb_Style"));
-    cmb_Style->setAccessibleName(QStringLiteral("Search Style"));
-    cmb_Style->addItems({QStringLiteral("Search Entire Name"), QStringLiteral("Search Start of Name Only")});
+    cmb_Style->setAccessibleName(tr("Search Style"));
+    cmb_Style->addItems({tr("Search Entire Name"), tr("Search Start of Name Only")});
     lab_Style->setBuddy(cmb_Style);
     grid->addWidget(lab_Search, 0, 0);
     grid->addWidget(txt_Search, 0, 1);
@@ -65,12 +65,12 @@ Tfrm_Locate::Tfrm_Locate(QWidget* owner) : Tfrm_Base(owner) {
     grid->setColumnStretch(1, 1);
     Body->addLayout(grid);
 
-    lab_Matches = new QLabel(QStringLiteral("Search &Results:"), bev_1);
+    lab_Matches = new QLabel(tr("Search &Results:"), bev_1);
     lab_Matches->setObjectName(QStringLiteral("lab_Matches"));
-    lab_Matches->setAccessibleName(QStringLiteral("Search Results:"));
+    lab_Matches->setAccessibleName(tr("Search Results:"));
     list_Results = new QTreeWidget(bev_1);
     list_Results->setObjectName(QStringLiteral("list_Results"));
-    list_Results->setAccessibleName(QStringLiteral("Search results"));
+    list_Results->setAccessibleName(tr("Search results"));
     list_Results->setRootIsDecorated(false);
     list_Results->setUniformRowHeights(true);
     list_Results->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -86,7 +86,7 @@ Tfrm_Locate::Tfrm_Locate(QWidget* owner) : Tfrm_Base(owner) {
     // A value label: its text is what a screen reader reads.
     lab_Stats = new QLabel(bev_1);
     lab_Stats->setObjectName(QStringLiteral("lab_Stats"));
-    lab_Stats->setAccessibleDescription(QStringLiteral("Search statistics"));
+    lab_Stats->setAccessibleDescription(tr("Search statistics"));
     Body->addWidget(lab_Stats);
 
     timer_Timer = new QTimer(this);
@@ -113,16 +113,16 @@ void Tfrm_Locate::SetMode(TLocateMode mode) {
     Mode = mode;
     list_Results->clear();
     if (mode == TLocateMode::lmUnit) {
-        setWindowTitle(QStringLiteral("Locate Unit"));
+        setWindowTitle(tr("Locate Unit"));
         list_Results->setColumnCount(2);
-        list_Results->setHeaderLabels({QStringLiteral("Unit"), QStringLiteral("Category")});
+        list_Results->setHeaderLabels({tr("Unit"), tr("Category")});
         list_Results->setColumnWidth(0, 150);
         list_Results->setColumnWidth(1, 150);
         SetHelpContext(HelpContext::LocateUnit);
     } else {
-        setWindowTitle(QStringLiteral("Locate Category"));
+        setWindowTitle(tr("Locate Category"));
         list_Results->setColumnCount(1);
-        list_Results->setHeaderLabels({QStringLiteral("Category")});
+        list_Results->setHeaderLabels({tr("Category")});
         list_Results->setColumnWidth(0, 300);
         SetHelpContext(HelpContext::LocateCategory);
     }
@@ -150,9 +150,16 @@ bool Tfrm_Locate::NameMatches(std::string_view key, std::string_view name, bool 
 }
 
 QString Tfrm_Locate::StatsText(TLocateMode mode, int units, int categories) {
+    // A translation brings its language's plural forms; without one the English forms are made here.
+    const auto untranslated = [](const QString& text) { return text.contains(QLatin1String("(s)")); };
     QString text;
-    if (mode == TLocateMode::lmUnit) text = Plural(units, " unit", " units") + QStringLiteral(" from ");
-    return text + Plural(categories, " category is", " categories are") + QStringLiteral(" displayed.");
+    if (mode == TLocateMode::lmUnit) {
+        text = tr("%n unit(s) from ", nullptr, units);
+        if (untranslated(text)) text = Plural(units, " unit", " units") + QStringLiteral(" from ");
+    }
+    QString shown = tr("%n category(s) displayed.", nullptr, categories);
+    if (untranslated(shown)) shown = Plural(categories, " category is", " categories are") + QStringLiteral(" displayed.");
+    return text + shown;
 }
 
 void Tfrm_Locate::PopulateList() {

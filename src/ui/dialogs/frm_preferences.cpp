@@ -73,50 +73,50 @@ constexpr int PageHelp[] = {HelpContext::PreferencesGeneral, HelpContext::Prefer
 
 Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
     setObjectName(QStringLiteral("frm_Preferences"));
-    setWindowTitle(QStringLiteral("Preferences"));
+    setWindowTitle(tr("Preferences"));
     // The pages carry their own frame.
     bev_1->setFrameShape(QFrame::NoFrame);
     Body->setContentsMargins(0, 0, 0, 0);
-    tab_Tabs = Named(new QTabWidget(bev_1), "tab_Tabs", QStringLiteral("Preferences"));
+    tab_Tabs = Named(new QTabWidget(bev_1), "tab_Tabs", tr("Preferences"));
     Body->addWidget(tab_Tabs);
 
     // General
-    QWidget* general = Page(tab_Tabs, "tab_General", QStringLiteral("General"));
+    QWidget* general = Page(tab_Tabs, "tab_General", tr("General"));
     auto* g = new QVBoxLayout(general);
-    g->addWidget(Heading(general, QStringLiteral("Display   ")));
+    g->addWidget(Heading(general, tr("Display") + QStringLiteral("   ")));
     QVBoxLayout* display = Indented(g);
-    display->addWidget(chk_ShowTB = Control<QCheckBox>(general, "chk_ShowTB", QStringLiteral("Show &Toolbar")));
+    display->addWidget(chk_ShowTB = Control<QCheckBox>(general, "chk_ShowTB", tr("Show &Toolbar")));
     display->addWidget(chk_AllResults =
-                           Control<QCheckBox>(general, "chk_AllResults", QStringLiteral("Show All &Results")));
+                           Control<QCheckBox>(general, "chk_AllResults", tr("Show All &Results")));
     display->addWidget(chk_Multiline = Control<QCheckBox>(general, "chk_Multiline",
-                                                          QStringLiteral("Multiline &Category Selection Index Tabs")));
-    display->addWidget(chk_CloseToTray = Control<QCheckBox>(general, "chk_CloseToTray", QStringLiteral("Close to tra&y")));
+                                                          tr("Multiline &Category Selection Index Tabs")));
+    display->addWidget(chk_CloseToTray = Control<QCheckBox>(general, "chk_CloseToTray", tr("Close to tra&y")));
     chk_CloseToTray->hide();
-    g->addWidget(Heading(general, QStringLiteral("Sorting   ")));
+    g->addWidget(Heading(general, tr("Sorting") + QStringLiteral("   ")));
     QVBoxLayout* sorting = Indented(g);
     sorting->addWidget(chk_SortUnits =
-                           Control<QCheckBox>(general, "chk_SortUnits", QStringLiteral("Sort &Units Alphabetically")));
+                           Control<QCheckBox>(general, "chk_SortUnits", tr("Sort &Units Alphabetically")));
     sorting->addWidget(chk_SortCats = Control<QCheckBox>(general, "chk_SortCats",
-                                                         QStringLiteral("Sort C&ategories Alphabetically")));
-    g->addWidget(Heading(general, QStringLiteral("Calculator Program   ")));
+                                                         tr("Sort C&ategories Alphabetically")));
+    g->addWidget(Heading(general, tr("Calculator Program") + QStringLiteral("   ")));
     QVBoxLayout* calc = Indented(g);
 #ifdef Q_OS_WIN
-    const QString defaultCalc = QStringLiteral("&Default Windows Calculator");
+    const QString defaultCalc = tr("&Default Windows Calculator");
 #else
-    const QString defaultCalc = QStringLiteral("&Default Calculator");
+    const QString defaultCalc = tr("&Default Calculator");
 #endif
     calc->addWidget(opt_CalcDefault = Control<QRadioButton>(general, "opt_CalcDefault", defaultCalc));
     auto* other = new QHBoxLayout;
-    other->addWidget(opt_CalcOther = Control<QRadioButton>(general, "opt_CalcOther", QStringLiteral("&Other Program:")));
-    file_Calc = Named(new TFileNameEdit(general), "file_Calc", QStringLiteral("Calculator program file"));
-    file_Calc->Edit->setAccessibleName(QStringLiteral("Calculator program file"));
-    file_Calc->DialogTitle = QStringLiteral("Select Calculator Program");
+    other->addWidget(opt_CalcOther = Control<QRadioButton>(general, "opt_CalcOther", tr("&Other Program:")));
+    file_Calc = Named(new TFileNameEdit(general), "file_Calc", tr("Calculator program file"));
+    file_Calc->Edit->setAccessibleName(tr("Calculator program file"));
+    file_Calc->DialogTitle = tr("Select Calculator Program");
 #ifdef Q_OS_WIN
-    file_Calc->Filter = QStringLiteral("All Programs (*.exe);;All Files (*.*)");
+    file_Calc->Filter = tr("All Programs (*.exe);;All Files (*.*)");
     file_Calc->DefaultSuffix = QStringLiteral("exe");
 #else
     // Programs carry no extension here.
-    file_Calc->Filter = QStringLiteral("All Files (*)");
+    file_Calc->Filter = tr("All Files (*)");
 #endif
     other->addWidget(file_Calc, 1);
     calc->addLayout(other);
@@ -125,20 +125,20 @@ Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
     file_Calc->setEnabled(false);
 
     // Result Format
-    QWidget* format = Page(tab_Tabs, "tab_ResultFormat", QStringLiteral("Result Format"));
+    QWidget* format = Page(tab_Tabs, "tab_ResultFormat", tr("Result Format"));
     auto* f = new QVBoxLayout(format);
-    f->addWidget(Heading(format, QStringLiteral("Result Number Format   ")));
+    f->addWidget(Heading(format, tr("Result Number Format") + QStringLiteral("   ")));
     QVBoxLayout* formats = Indented(f);
-    formats->addWidget(opt_Result0 = Control<QRadioButton>(format, "opt_Result0", QStringLiteral("&AutoFormat")));
-    formats->addWidget(opt_Result1 = Control<QRadioButton>(format, "opt_Result1", QStringLiteral("&Scientific")));
-    formats->addWidget(opt_Result2 = Control<QRadioButton>(format, "opt_Result2", QStringLiteral("&Fixed")));
+    formats->addWidget(opt_Result0 = Control<QRadioButton>(format, "opt_Result0", tr("&AutoFormat")));
+    formats->addWidget(opt_Result1 = Control<QRadioButton>(format, "opt_Result1", tr("&Scientific")));
+    formats->addWidget(opt_Result2 = Control<QRadioButton>(format, "opt_Result2", tr("&Fixed")));
     formats->addWidget(opt_Result3 = Control<QRadioButton>(format, "opt_Result3",
-                                                           QStringLiteral("Fixed with &Thousands Separators")));
-    f->addWidget(Heading(format, QStringLiteral("Display Precision   ")));
+                                                           tr("Fixed with &Thousands Separators")));
+    f->addWidget(Heading(format, tr("Display Precision") + QStringLiteral("   ")));
     auto* precision = new QHBoxLayout;
     precision->setContentsMargins(12, 0, 0, 0);
-    lab_Decimal = Control<QLabel>(format, "lab_Decimal", QStringLiteral("&Decimal Places to Display:"));
-    spin_Decimal = Named(new QSpinBox(format), "spin_Decimal", QStringLiteral("Decimal Places to Display"));
+    lab_Decimal = Control<QLabel>(format, "lab_Decimal", tr("&Decimal Places to Display:"));
+    spin_Decimal = Named(new QSpinBox(format), "spin_Decimal", tr("Decimal Places to Display"));
     spin_Decimal->setRange(0, 9);
     // Changed with the arrows only: the number itself cannot be typed over.
     if (auto* edit = spin_Decimal->findChild<QLineEdit*>()) edit->setReadOnly(true);
@@ -148,15 +148,15 @@ Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
     precision->addStretch(1);
     f->addLayout(precision);
     chk_CategoryFormat = Control<QCheckBox>(format, "chk_CategoryFormat",
-                                            QStringLiteral("Use for the category on display &only"));
+                                            tr("Use for the category on display &only"));
     auto* own = new QHBoxLayout;
     own->setContentsMargins(12, 4, 0, 0);
     own->addWidget(chk_CategoryFormat);
     f->addLayout(own);
-    f->addWidget(Heading(format, QStringLiteral("Preview   ")));
+    f->addWidget(Heading(format, tr("Preview") + QStringLiteral("   ")));
     // A value label: its text is what a screen reader reads.
     lab_Sample = Named(new QLabel(format), "lab_Sample", QString());
-    lab_Sample->setAccessibleDescription(QStringLiteral("Preview of the result format"));
+    lab_Sample->setAccessibleDescription(tr("Preview of the result format"));
     QFont sampleFont(QStringLiteral("Verdana"));
     sampleFont.setPixelSize(21);
     sampleFont.setBold(true);
@@ -167,7 +167,7 @@ Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
     f->addStretch(1);
 
     // Fonts
-    QWidget* fonts = Page(tab_Tabs, "tab_Fonts", QStringLiteral("Fonts"));
+    QWidget* fonts = Page(tab_Tabs, "tab_Fonts", tr("Fonts"));
     auto* n = new QVBoxLayout(fonts);
     const auto fontGroup = [&](const QString& heading, QLabel*& sample, const char* sampleName,
                                const QString& description, QPushButton*& change, const char* changeName,
@@ -176,7 +176,7 @@ Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
         n->addWidget(Heading(fonts, heading));
         auto* row = new QHBoxLayout;
         row->setContentsMargins(12, 0, 0, 0);
-        sample = Named(new QLabel(QStringLiteral("Sample 123.456"), fonts), sampleName, QString());
+        sample = Named(new QLabel(tr("Sample 123.456"), fonts), sampleName, QString());
         sample->setAccessibleDescription(description);
         sample->setMinimumHeight(40);
         change = Control<QPushButton>(fonts, changeName, changeCaption);
@@ -187,18 +187,18 @@ Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
         row->addWidget(reset);
         n->addLayout(row);
     };
-    fontGroup(QStringLiteral("Text Fields and Lists   "), lab_Font1, "lab_Font1",
-              QStringLiteral("Font of the text fields and lists"), cmd_Font1, "cmd_Font1", QStringLiteral("&Change..."),
-              cmd_Default1, "cmd_Default1", QStringLiteral("&Default"));
-    fontGroup(QStringLiteral("Category Selection Index Tabs   "), lab_Font2, "lab_Font2",
-              QStringLiteral("Font of the category selection tabs"), cmd_Font2, "cmd_Font2",
-              QStringLiteral("Ch&ange..."), cmd_Default2, "cmd_Default2", QStringLiteral("D&efault"));
+    fontGroup(tr("Text Fields and Lists") + QStringLiteral("   "), lab_Font1, "lab_Font1",
+              tr("Font of the text fields and lists"), cmd_Font1, "cmd_Font1", tr("&Change..."),
+              cmd_Default1, "cmd_Default1", tr("&Default"));
+    fontGroup(tr("Category Selection Index Tabs") + QStringLiteral("   "), lab_Font2, "lab_Font2",
+              tr("Font of the category selection tabs"), cmd_Font2, "cmd_Font2",
+              tr("Ch&ange..."), cmd_Default2, "cmd_Default2", tr("D&efault"));
     n->addStretch(1);
 
     // Category Order
-    QWidget* order = Page(tab_Tabs, "tab_CategoryOrder", QStringLiteral("Category Order"));
+    QWidget* order = Page(tab_Tabs, "tab_CategoryOrder", tr("Category Order"));
     auto* o = new QHBoxLayout(order);
-    list_Categories = Named(new QTreeWidget(order), "list_Categories", QStringLiteral("Category order"));
+    list_Categories = Named(new QTreeWidget(order), "list_Categories", tr("Category order"));
     list_Categories->setColumnCount(1);
     list_Categories->setHeaderHidden(true);
     list_Categories->setColumnWidth(0, 225);
@@ -209,11 +209,11 @@ Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
     list_Categories->setEditTriggers(QAbstractItemView::NoEditTriggers);
     o->addWidget(list_Categories, 1);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(cmd_Up = Control<QPushButton>(order, "cmd_Up", QStringLiteral("&Up")));
-    buttons->addWidget(cmd_Down = Control<QPushButton>(order, "cmd_Down", QStringLiteral("&Down")));
+    buttons->addWidget(cmd_Up = Control<QPushButton>(order, "cmd_Up", tr("&Up")));
+    buttons->addWidget(cmd_Down = Control<QPushButton>(order, "cmd_Down", tr("&Down")));
     buttons->addSpacing(12);
-    buttons->addWidget(cmd_Sort = Control<QPushButton>(order, "cmd_Sort", QStringLiteral("&Sort")));
-    buttons->addWidget(cmd_Default = Control<QPushButton>(order, "cmd_Default", QStringLiteral("De&fault")));
+    buttons->addWidget(cmd_Sort = Control<QPushButton>(order, "cmd_Sort", tr("&Sort")));
+    buttons->addWidget(cmd_Default = Control<QPushButton>(order, "cmd_Default", tr("De&fault")));
     buttons->addStretch(1);
     for (QPushButton* b : {cmd_Up, cmd_Down, cmd_Sort, cmd_Default}) b->setAutoDefault(false);
     o->addLayout(buttons);

@@ -1,5 +1,6 @@
 #include "help.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include "frm_help.h"
@@ -23,25 +24,25 @@ struct TContentsEntry {
 };
 
 constexpr TContentsEntry Contents[] = {
-    {"index.html", "Quantara Help", 0},
-    {"converting.html", "Converting a value", 0},
-    {"expressions.html", "Numbers and expressions", 0},
-    {"formats.html", "Result formats", 0},
-    {"all-results.html", "Showing all results", 0},
-    {"favorites.html", "Favorites, hidden units and quick conversion", 0},
-    {"words.html", "Conversions in words", 0},
-    {"locate.html", "Locating a unit or a category", 0},
-    {"custom-units.html", "Custom units", 0},
-    {"custom-categories.html", "Custom categories", 0},
-    {"preferences.html", "Preferences", 0},
-    {"pref-general.html", "General", 1},
-    {"pref-format.html", "Result Format", 1},
-    {"pref-fonts.html", "Fonts", 1},
-    {"pref-order.html", "Category Order", 1},
-    {"prefixes.html", "Metric prefixes", 0},
-    {"shortcuts.html", "Keyboard shortcuts", 0},
-    {"commands.html", "Menus and commands", 0},
-    {"settings.html", "Where your settings are kept", 0},
+    {"index.html", QT_TRANSLATE_NOOP("HelpContents", "Quantara Help"), 0},
+    {"converting.html", QT_TRANSLATE_NOOP("HelpContents", "Converting a value"), 0},
+    {"expressions.html", QT_TRANSLATE_NOOP("HelpContents", "Numbers and expressions"), 0},
+    {"formats.html", QT_TRANSLATE_NOOP("HelpContents", "Result formats"), 0},
+    {"all-results.html", QT_TRANSLATE_NOOP("HelpContents", "Showing all results"), 0},
+    {"favorites.html", QT_TRANSLATE_NOOP("HelpContents", "Favorites, hidden units and quick conversion"), 0},
+    {"words.html", QT_TRANSLATE_NOOP("HelpContents", "Conversions in words"), 0},
+    {"locate.html", QT_TRANSLATE_NOOP("HelpContents", "Locating a unit or a category"), 0},
+    {"custom-units.html", QT_TRANSLATE_NOOP("HelpContents", "Custom units"), 0},
+    {"custom-categories.html", QT_TRANSLATE_NOOP("HelpContents", "Custom categories"), 0},
+    {"preferences.html", QT_TRANSLATE_NOOP("HelpContents", "Preferences"), 0},
+    {"pref-general.html", QT_TRANSLATE_NOOP("HelpContents", "General"), 1},
+    {"pref-format.html", QT_TRANSLATE_NOOP("HelpContents", "Result Format"), 1},
+    {"pref-fonts.html", QT_TRANSLATE_NOOP("HelpContents", "Fonts"), 1},
+    {"pref-order.html", QT_TRANSLATE_NOOP("HelpContents", "Category Order"), 1},
+    {"prefixes.html", QT_TRANSLATE_NOOP("HelpContents", "Metric prefixes"), 0},
+    {"shortcuts.html", QT_TRANSLATE_NOOP("HelpContents", "Keyboard shortcuts"), 0},
+    {"commands.html", QT_TRANSLATE_NOOP("HelpContents", "Menus and commands"), 0},
+    {"settings.html", QT_TRANSLATE_NOOP("HelpContents", "Where your settings are kept"), 0},
 };
 
 struct TTopic {
@@ -90,7 +91,7 @@ QUrl HelpContentsUrl() { return Page(Contents[0].file); }
 QList<THelpPage> HelpContentsList() {
     QList<THelpPage> pages;
     for (const TContentsEntry& e : Contents)
-        pages.append({Page(e.file), QString::fromLatin1(e.title), e.level});
+        pages.append({Page(e.file), QCoreApplication::translate("HelpContents", e.title), e.level});
     return pages;
 }
 

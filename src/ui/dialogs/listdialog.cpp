@@ -159,8 +159,8 @@ void LayOutListDialog(Tfrm_Base& dialog, QTreeWidget* list, const QList<QPushBut
 
     dialog.cmd_OK->hide();
     dialog.cmd_OK->setDefault(false);
-    dialog.cmd_Cancel->setText(QStringLiteral("Close"));
-    dialog.cmd_Cancel->setAccessibleName(QStringLiteral("Close"));
+    dialog.cmd_Cancel->setText(QCoreApplication::translate("ListDialog", "Close"));
+    dialog.cmd_Cancel->setAccessibleName(QCoreApplication::translate("ListDialog", "Close"));
     dialog.cmd_Cancel->setDefault(true);
 }
 

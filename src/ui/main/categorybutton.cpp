@@ -37,7 +37,7 @@ TRect ToTRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 TCategoryList::TCategoryList(QWidget* parent) : QListWidget(parent) {
     setWindowFlags(Qt::Popup);
     setObjectName(QStringLiteral("mnu_CategoriesList"));
-    setAccessibleName(QStringLiteral("Categories"));
+    setAccessibleName(tr("Categories"));
     setFont(QApplication::font("QMenu"));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);

@@ -151,12 +151,12 @@ void Tfrm_Main::CreateComposition() {
     addActions(m_actions.All());
 
     menuBar()->setObjectName(QStringLiteral("toolbar_Menu"));
-    menuBar()->setAccessibleName(QStringLiteral("Menu"));
+    menuBar()->setAccessibleName(tr("Menu"));
     BuildMainMenu(menuBar(), m_actions);
 
-    toolbar_Main = new QToolBar(QStringLiteral("Toolbar"), this);
+    toolbar_Main = new QToolBar(tr("Toolbar"), this);
     toolbar_Main->setObjectName(QStringLiteral("toolbar_Main"));
-    toolbar_Main->setAccessibleName(QStringLiteral("Toolbar"));
+    toolbar_Main->setAccessibleName(tr("Toolbar"));
     toolbar_Main->setMovable(false);
     toolbar_Main->setFloatable(false);
     toolbar_Main->setIconSize(QSize(16, 16));
@@ -165,8 +165,8 @@ void Tfrm_Main::CreateComposition() {
 
     mnu_Categories = new TCategoryButton(toolbar_Main);
     mnu_Categories->setObjectName(QStringLiteral("mnu_Categories"));
-    mnu_Categories->setAccessibleName(QStringLiteral("Category"));
-    mnu_Categories->setToolTip(QStringLiteral("Category"));
+    mnu_Categories->setAccessibleName(tr("Category"));
+    mnu_Categories->setToolTip(tr("Category"));
     toolbar_Main->addWidget(mnu_Categories);
     BuildMainToolbar(toolbar_Main, m_actions);
     connect(mnu_Categories, &TCategoryButton::aboutToShow, this, &Tfrm_Main::mnu_CategoriesPopup);
@@ -175,10 +175,10 @@ void Tfrm_Main::CreateComposition() {
 
     cat_Select = new TCategoryTabs(this);
     cat_Select->setObjectName(QStringLiteral("cat_Select"));
-    cat_Select->setAccessibleName(QStringLiteral("Categories"));
+    cat_Select->setAccessibleName(tr("Categories"));
     pan = new TConversionPanel(cat_Select);
     pan->setObjectName(QStringLiteral("pan"));
-    pan->setAccessibleName(QStringLiteral("Conversion"));
+    pan->setAccessibleName(tr("Conversion"));
     cat_Select->SetPage(pan);
     setCentralWidget(cat_Select);
     connect(cat_Select, &TCategoryTabs::tabSelected, this, &Tfrm_Main::cat_SelectChange);

@@ -159,7 +159,7 @@ void Tfrm_Main::act_Action_InvertExecute() {
     if (!Categories || !IsCategory(Categories->activecat)) return;
     const int32_t c = Categories->activecat;
     if (c == FractionsCat) {
-        ShowMessage(QStringLiteral("You cannot invert conversions in this category."), QMessageBox::Information);
+        ShowMessage(tr("You cannot invert conversions in this category."), QMessageBox::Information);
         return;
     }
     QString text;
@@ -296,7 +296,7 @@ void Tfrm_Main::UpdateEditActions() {
 
 std::optional<std::string> Tfrm_Main::AskDumpFileName() {
     if (DumpFileNameProvider) return DumpFileNameProvider();
-    QFileDialog dialog(this, QStringLiteral("Save Dump File As"), QString(), QStringLiteral("Text Files (*.txt)"));
+    QFileDialog dialog(this, tr("Save Dump File As"), QString(), tr("Text Files (*.txt)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("txt"));

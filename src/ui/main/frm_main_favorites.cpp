@@ -2,6 +2,7 @@
 // field adapt to the person. They change only what the window shows, never the catalogue's
 // order of units.
 #include <QAction>
+#include <QCoreApplication>
 #include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -24,7 +25,10 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The four result formats by view type, as the Preferences dialog names them.
-const char* const FormatCaptions[] = {"&AutoFormat", "&Scientific", "&Fixed", "Fixed with &Thousands Separators"};
+const char* const FormatCaptions[] = {
+    QT_TRANSLATE_NOOP("Tfrm_Preferences", "&AutoFormat"), QT_TRANSLATE_NOOP("Tfrm_Preferences", "&Scientific"),
+    QT_TRANSLATE_NOOP("Tfrm_Preferences", "&Fixed"),
+    QT_TRANSLATE_NOOP("Tfrm_Preferences", "Fixed with &Thousands Separators")};
 
 // Inserts action into a toolbar or menu right after the entry of after.
 void InsertAfter(QWidget* bar, QAction* after, QAction* action) {
@@ -38,21 +42,21 @@ void InsertAfter(QWidget* bar, QAction* after, QAction* action) {
 void Tfrm_Main::ConnectFavoriteCommands() {
     InitFavoritesResources();
 
-    act_FavoritesOnly = new QAction(QStringLiteral("F&avorites Only"), this);
+    act_FavoritesOnly = new QAction(tr("F&avorites Only"), this);
     act_FavoritesOnly->setObjectName(QStringLiteral("act_FavoritesOnly"));
-    act_FavoritesOnly->setToolTip(QStringLiteral("Favorites Only"));
-    act_FavoritesOnly->setStatusTip(QStringLiteral("With all results shown, shows the favorite units only"));
+    act_FavoritesOnly->setToolTip(tr("Favorites Only"));
+    act_FavoritesOnly->setStatusTip(tr("With all results shown, shows the favorite units only"));
     act_FavoritesOnly->setCheckable(true);
     // Its picture comes with the others' (LoadToolbarResources), in the palette's variant.
     addAction(act_FavoritesOnly);
     connect(act_FavoritesOnly, &QAction::triggered, this, &Tfrm_Main::act_FavoritesOnlyExecute);
     InsertAfter(toolbar_Main, m_actions.act_AllResults, act_FavoritesOnly);
     if (QWidget* button = toolbar_Main->widgetForAction(act_FavoritesOnly))
-        button->setAccessibleName(QStringLiteral("Favorites Only"));
+        button->setAccessibleName(tr("Favorites Only"));
     if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("mnu_Action")))
         InsertAfter(menu, m_actions.act_Action_ClearMemory, act_FavoritesOnly);
 
-    act_Customize_HiddenUnits = new QAction(QStringLiteral("&Hidden Units..."), this);
+    act_Customize_HiddenUnits = new QAction(tr("&Hidden Units..."), this);
     act_Customize_HiddenUnits->setObjectName(QStringLiteral("act_Customize_HiddenUnits"));
     addAction(act_Customize_HiddenUnits);
     connect(act_Customize_HiddenUnits, &QAction::triggered, this, &Tfrm_Main::act_Customize_HiddenUnitsExecute);
@@ -95,12 +99,12 @@ QMenu* Tfrm_Main::CreateUnitMenu(QTreeWidget* list, int row) {
     const TUnitRec& unit = Categories->Category(Categories->activecat).Unit(pos);
     auto* menu = new QMenu(list);
     menu->setObjectName(QStringLiteral("mnu_Unit"));
-    QAction* star = menu->addAction(unit.starred > 0 ? QStringLiteral("Remove from &Favorites")
-                                                     : QStringLiteral("Add to &Favorites"));
+    QAction* star = menu->addAction(unit.starred > 0 ? tr("Remove from &Favorites")
+                                                     : tr("Add to &Favorites"));
     star->setObjectName(QStringLiteral("mnu_UnitFavorite"));
     star->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(star, &QAction::triggered, this, [this, list, row] { ToggleFavorite(list, row); });
-    QAction* hide = menu->addAction(QStringLiteral("&Hide Unit"));
+    QAction* hide = menu->addAction(tr("&Hide Unit"));
     hide->setObjectName(QStringLiteral("mnu_UnitHide"));
     connect(hide, &QAction::triggered, this, [this, list, row] { HideUnit(list, row); });
     return menu;
@@ -121,7 +125,7 @@ void Tfrm_Main::HideUnit(QTreeWidget* list, int row) {
     if (!Categories || !IsCategory(Categories->activecat) || pos < 1) return;
     TUnits& cat = Categories->Category(Categories->activecat);
     if (!cat.Hide(pos)) {
-        ShowMessage(QStringLiteral("The unit \"%1\" cannot be hidden: at least two units of a category stay shown.")
+        ShowMessage(tr("The unit \"%1\" cannot be hidden: at least two units of a category stay shown.")
                         .arg(Q(cat.Unit(pos).name)),
                     QMessageBox::Information);
         return;
@@ -194,11 +198,11 @@ QMenu* Tfrm_Main::CreateResultMenu() {
     const TResultFormat shown = cat.ownFormat ? cat.format : TResultFormat{Config->ViewType, Config->Decimals};
 
     menu->addSeparator();
-    QMenu* format = menu->addMenu(QStringLiteral("Result Format for \"%1\"").arg(Q(cat.name).replace('&', "&&")));
+    QMenu* format = menu->addMenu(tr("Result Format for \"%1\"").arg(Q(cat.name).replace('&', "&&")));
     format->setObjectName(QStringLiteral("mnu_CategoryFormat"));
     auto* own = new QActionGroup(format);
     for (int v = 1; v <= 4; ++v) {
-        QAction* a = format->addAction(QString::fromLatin1(FormatCaptions[v - 1]));
+        QAction* a = format->addAction(QCoreApplication::translate("Tfrm_Preferences", FormatCaptions[v - 1]));
         a->setObjectName(QStringLiteral("mnu_CategoryFormat%1").arg(v));
         a->setCheckable(true);
         a->setChecked(cat.ownFormat && shown.ViewType == v);
@@ -206,7 +210,7 @@ QMenu* Tfrm_Main::CreateResultMenu() {
         connect(a, &QAction::triggered, this,
                 [this, v, shown] { SetCategoryFormat(TResultFormat{v, shown.Decimals}); });
     }
-    QMenu* places = format->addMenu(QStringLiteral("&Decimal Places"));
+    QMenu* places = format->addMenu(tr("&Decimal Places"));
     places->setObjectName(QStringLiteral("mnu_CategoryDecimals"));
     places->setEnabled(shown.ViewType != 1);
     auto* digits = new QActionGroup(places);
@@ -220,7 +224,7 @@ QMenu* Tfrm_Main::CreateResultMenu() {
                 [this, d, shown] { SetCategoryFormat(TResultFormat{shown.ViewType, d}); });
     }
     format->addSeparator();
-    QAction* general = format->addAction(QStringLiteral("Use the &General Format"));
+    QAction* general = format->addAction(tr("Use the &General Format"));
     general->setObjectName(QStringLiteral("mnu_CategoryFormatGeneral"));
     general->setCheckable(true);
     general->setChecked(!cat.ownFormat);

@@ -22,7 +22,7 @@ void Tfrm_Main::ConnectHelpCommands() {
 void Tfrm_Main::act_Ref_CalculatorExecute() {
     const QString setting = Config ? QString::fromStdString(Config->CalcProg) : QString();
     if (!StartCalculator(setting))
-        ShowMessage(QStringLiteral("Unable to start the Calculator program."), QMessageBox::Information);
+        ShowMessage(tr("Unable to start the Calculator program."), QMessageBox::Information);
 }
 
 void Tfrm_Main::act_Ref_PrefixesExecute() { ShowHelpTopic(this, HelpContext::MetricPrefixes); }

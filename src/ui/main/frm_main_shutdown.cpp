@@ -20,7 +20,7 @@ void Tfrm_Main::SaveBeforeClosing() {
     for (;;) {
         const std::string why = SaveStoredSettings();
         if (why.empty()) break;
-        const QString text = QStringLiteral("The settings could not be saved to \"%1\": %2.")
+        const QString text = tr("The settings could not be saved to \"%1\": %2.")
                                  .arg(QString::fromStdString(UserSettingsLocation()), QString::fromStdString(why));
         if (!AskRetrySave(text)) break;
     }
@@ -30,9 +30,9 @@ void Tfrm_Main::SaveBeforeClosing() {
 bool Tfrm_Main::AskRetrySave(const QString& text) {
     if (SaveFailedHook) return SaveFailedHook(text);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Quantara"), text, QMessageBox::NoButton, this);
-    QPushButton* retry = box.addButton(QStringLiteral("Retry"), QMessageBox::AcceptRole);
+    QPushButton* retry = box.addButton(tr("Retry"), QMessageBox::AcceptRole);
     retry->setObjectName(QStringLiteral("cmd_Retry"));
-    QPushButton* quit = box.addButton(QStringLiteral("Quit Without Saving"), QMessageBox::DestructiveRole);
+    QPushButton* quit = box.addButton(tr("Quit Without Saving"), QMessageBox::DestructiveRole);
     quit->setObjectName(QStringLiteral("cmd_QuitWithoutSaving"));
     // No escape: losing this run's changes takes a deliberate choice.
     box.setDefaultButton(retry);

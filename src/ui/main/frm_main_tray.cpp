@@ -32,14 +32,14 @@ void Tfrm_Main::CreateTrayIcon() {
     m_tray->setToolTip(QStringLiteral("Quantara"));
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("mnu_Tray"));
-    QAction* show = menu->addAction(QStringLiteral("&Show"));
+    QAction* show = menu->addAction(tr("&Show"));
     show->setObjectName(QStringLiteral("mnu_TrayShow"));
     connect(show, &QAction::triggered, this, &Tfrm_Main::WMUserActivate);
-    QAction* quick = menu->addAction(QStringLiteral("&Quick Convert"));
+    QAction* quick = menu->addAction(tr("&Quick Convert"));
     quick->setObjectName(QStringLiteral("mnu_TrayQuick"));
     connect(quick, &QAction::triggered, this, &Tfrm_Main::ShowQuickConvert);
     menu->addSeparator();
-    QAction* exit = menu->addAction(QStringLiteral("E&xit"));
+    QAction* exit = menu->addAction(tr("E&xit"));
     exit->setObjectName(QStringLiteral("mnu_TrayExit"));
     connect(exit, &QAction::triggered, this, &Tfrm_Main::act_Action_ExitExecute);
     m_tray->setContextMenu(menu);
@@ -101,7 +101,7 @@ TQuickAnswer Tfrm_Main::QuickAnswer(const QString& text) {
     if (c.cat < 1 || c.cat > Categories->count) return {};
     const TUnits& cat = Categories->Category(c.cat);
     if (c.to < 1 || c.to > cat.count)
-        return {QStringLiteral("Name the unit to convert to, as in \"5 mi to km\"."), {}};
+        return {tr("Name the unit to convert to, as in \"5 mi to km\"."), {}};
     // The pressure kinds of the phrase, not those the window shows, for this one conversion.
     const int pressureIn = PressureInIndex(), pressureOut = PressureOutIndex();
     if (c.cat == PressureCat) SetPressureIndexes(r.pressureIn, r.pressureOut);

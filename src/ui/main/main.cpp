@@ -20,6 +20,7 @@
 #include "quitsignals.h"
 #include "sessionbus.h"
 #include "singleinstance.h"
+#include "translations.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ public:
         } catch (const std::exception& e) {
             Report(QString::fromStdString(e.what()));
         } catch (...) {
-            Report(QStringLiteral("An unexpected error occurred."));
+            Report(QCoreApplication::translate("Quantara", "An unexpected error occurred."));
         }
         return false;
     }
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantara"));
     InstallProgramStyle();
+    InstallUserLanguage();
     // No display name: Qt would append it to every window title ("Locate Unit — Quantara"),
     // and the dialogs' captions are meant to read exactly as they are.
     QGuiApplication::setDesktopFileName(GetApplicationId());

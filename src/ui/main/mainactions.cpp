@@ -1,6 +1,7 @@
 #include "mainactions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
@@ -31,42 +32,42 @@ constexpr std::array<const char*, ToolbarImageCount> ImageNames{
 const std::array<TActionDef, 26>& Definitions() {
     using A = TMainActions;
     static const std::array<TActionDef, 26> defs{{
-        {&A::act_Action_Invert, "act_Action_Invert", "&Invert Conversion", "Invert Conversion", 0,
+        {&A::act_Action_Invert, "act_Action_Invert", QT_TRANSLATE_NOOP("TMainActions", "&Invert Conversion"), QT_TRANSLATE_NOOP("TMainActions", "Invert Conversion"), 0,
          QKeySequence(Qt::CTRL | Qt::Key_I)},
-        {&A::act_Action_ClearInput, "act_Action_ClearInput", "Clear Input &Field", "", -1,
+        {&A::act_Action_ClearInput, "act_Action_ClearInput", QT_TRANSLATE_NOOP("TMainActions", "Clear Input &Field"), "", -1,
          QKeySequence(Qt::CTRL | Qt::Key_F)},
-        {&A::act_Action_ClearMemory, "act_Action_ClearMemory", "Clear Conversion &Memory", "", -1, {}},
-        {&A::act_Action_ConvertWords, "act_Action_ConvertWords", "Convert &Words...",
-         "Convert Words|Types a conversion in words, such as 5 mi to km", 19, QKeySequence(Qt::CTRL | Qt::Key_K)},
-        {&A::act_Action_LocateUnit, "act_Action_LocateUnit", "Locate &Unit...", "Locate Unit", 1,
+        {&A::act_Action_ClearMemory, "act_Action_ClearMemory", QT_TRANSLATE_NOOP("TMainActions", "Clear Conversion &Memory"), "", -1, {}},
+        {&A::act_Action_ConvertWords, "act_Action_ConvertWords", QT_TRANSLATE_NOOP("TMainActions", "Convert &Words..."),
+         QT_TRANSLATE_NOOP("TMainActions", "Convert Words|Types a conversion in words, such as 5 mi to km"), 19, QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {&A::act_Action_LocateUnit, "act_Action_LocateUnit", QT_TRANSLATE_NOOP("TMainActions", "Locate &Unit..."), QT_TRANSLATE_NOOP("TMainActions", "Locate Unit"), 1,
          QKeySequence(Qt::CTRL | Qt::Key_U)},
-        {&A::act_Action_LocateCategory, "act_Action_LocateCategory", "Locate &Category...", "Locate Category", 2, {}},
-        {&A::act_Action_Preferences, "act_Action_Preferences", "&Preferences...", "Preferences", 3, {}},
-        {&A::act_Action_Exit, "act_Action_Exit", "E&xit", "", -1, QKeySequence(Qt::ALT | Qt::Key_F4)},
-        {&A::act_SortABC, "act_SortABC", "Sort Units Alphabetically", "Sort Units Alphabetically", 4, {}},
-        {&A::act_AllResults, "act_AllResults", "Show All Results", "Show All Results", 5, {}},
-        {&A::act_Edit_Cut, "act_Edit_Cut", "Cu&t", "Cut|Cuts the selection and puts it on the Clipboard", 6,
+        {&A::act_Action_LocateCategory, "act_Action_LocateCategory", QT_TRANSLATE_NOOP("TMainActions", "Locate &Category..."), QT_TRANSLATE_NOOP("TMainActions", "Locate Category"), 2, {}},
+        {&A::act_Action_Preferences, "act_Action_Preferences", QT_TRANSLATE_NOOP("TMainActions", "&Preferences..."), QT_TRANSLATE_NOOP("TMainActions", "Preferences"), 3, {}},
+        {&A::act_Action_Exit, "act_Action_Exit", QT_TRANSLATE_NOOP("TMainActions", "E&xit"), "", -1, QKeySequence(Qt::ALT | Qt::Key_F4)},
+        {&A::act_SortABC, "act_SortABC", QT_TRANSLATE_NOOP("TMainActions", "Sort Units Alphabetically"), QT_TRANSLATE_NOOP("TMainActions", "Sort Units Alphabetically"), 4, {}},
+        {&A::act_AllResults, "act_AllResults", QT_TRANSLATE_NOOP("TMainActions", "Show All Results"), QT_TRANSLATE_NOOP("TMainActions", "Show All Results"), 5, {}},
+        {&A::act_Edit_Cut, "act_Edit_Cut", QT_TRANSLATE_NOOP("TMainActions", "Cu&t"), QT_TRANSLATE_NOOP("TMainActions", "Cut|Cuts the selection and puts it on the Clipboard"), 6,
          QKeySequence(Qt::CTRL | Qt::Key_X)},
-        {&A::act_Edit_Copy, "act_Edit_Copy", "&Copy", "Copy|Copies the selection and puts it on the Clipboard", 7,
+        {&A::act_Edit_Copy, "act_Edit_Copy", QT_TRANSLATE_NOOP("TMainActions", "&Copy"), QT_TRANSLATE_NOOP("TMainActions", "Copy|Copies the selection and puts it on the Clipboard"), 7,
          QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {&A::act_Edit_CopyConversion, "act_Edit_CopyConversion", "C&opy Conversion", "Copy Conversion", 8, {}},
-        {&A::act_Edit_Paste, "act_Edit_Paste", "&Paste", "Paste|Inserts Clipboard contents", 9,
+        {&A::act_Edit_CopyConversion, "act_Edit_CopyConversion", QT_TRANSLATE_NOOP("TMainActions", "C&opy Conversion"), QT_TRANSLATE_NOOP("TMainActions", "Copy Conversion"), 8, {}},
+        {&A::act_Edit_Paste, "act_Edit_Paste", QT_TRANSLATE_NOOP("TMainActions", "&Paste"), QT_TRANSLATE_NOOP("TMainActions", "Paste|Inserts Clipboard contents"), 9,
          QKeySequence(Qt::CTRL | Qt::Key_V)},
-        {&A::act_Edit_SelectAll, "act_Edit_SelectAll", "Select &All", "Select All|Selects the entire document", 10,
+        {&A::act_Edit_SelectAll, "act_Edit_SelectAll", QT_TRANSLATE_NOOP("TMainActions", "Select &All"), QT_TRANSLATE_NOOP("TMainActions", "Select All|Selects the entire document"), 10,
          QKeySequence(Qt::CTRL | Qt::Key_A)},
-        {&A::act_Edit_Delete, "act_Edit_Delete", "&Delete", "Delete|Erases the selection", 11,
+        {&A::act_Edit_Delete, "act_Edit_Delete", QT_TRANSLATE_NOOP("TMainActions", "&Delete"), QT_TRANSLATE_NOOP("TMainActions", "Delete|Erases the selection"), 11,
          QKeySequence(Qt::Key_Delete)},
-        {&A::act_Edit_Undo, "act_Edit_Undo", "&Undo", "Undo|Reverts the last action", 12,
+        {&A::act_Edit_Undo, "act_Edit_Undo", QT_TRANSLATE_NOOP("TMainActions", "&Undo"), QT_TRANSLATE_NOOP("TMainActions", "Undo|Reverts the last action"), 12,
          QKeySequence(Qt::CTRL | Qt::Key_Z)},
-        {&A::act_Customize_Units, "act_Customize_Units", "&Units...", "Custom Units", 13, {}},
-        {&A::act_Customize_Categories, "act_Customize_Categories", "&Categories...", "Custom Categories", 14, {}},
-        {&A::act_Ref_Calculator, "act_Ref_Calculator", "&Calculator", "Calculator", 15, {}},
-        {&A::act_Ref_Prefixes, "act_Ref_Prefixes", "&Metric Prefixes", "Metric Prefixes", 16, {}},
-        {&A::act_Help_Contents, "act_Help_Contents", "&Contents", "Help Contents", 17, QKeySequence(Qt::Key_F1)},
-        {&A::act_Help_About, "act_Help_About", "&About...", "About", 18, {}},
-        {&A::act_Help_CheckForUpdate, "act_Help_CheckForUpdate", "Check for &Updated Version...", "", -1, {}},
-        {&A::act_Help_WebFAQ, "act_Help_WebFAQ", "&Frequently Asked Questions", "", -1, {}},
-        {&A::act_Help_Web, "act_Help_Web", "&Corvane Software Web Site", "", -1, {}},
+        {&A::act_Customize_Units, "act_Customize_Units", QT_TRANSLATE_NOOP("TMainActions", "&Units..."), QT_TRANSLATE_NOOP("TMainActions", "Custom Units"), 13, {}},
+        {&A::act_Customize_Categories, "act_Customize_Categories", QT_TRANSLATE_NOOP("TMainActions", "&Categories..."), QT_TRANSLATE_NOOP("TMainActions", "Custom Categories"), 14, {}},
+        {&A::act_Ref_Calculator, "act_Ref_Calculator", QT_TRANSLATE_NOOP("TMainActions", "&Calculator"), QT_TRANSLATE_NOOP("TMainActions", "Calculator"), 15, {}},
+        {&A::act_Ref_Prefixes, "act_Ref_Prefixes", QT_TRANSLATE_NOOP("TMainActions", "&Metric Prefixes"), QT_TRANSLATE_NOOP("TMainActions", "Metric Prefixes"), 16, {}},
+        {&A::act_Help_Contents, "act_Help_Contents", QT_TRANSLATE_NOOP("TMainActions", "&Contents"), QT_TRANSLATE_NOOP("TMainActions", "Help Contents"), 17, QKeySequence(Qt::Key_F1)},
+        {&A::act_Help_About, "act_Help_About", QT_TRANSLATE_NOOP("TMainActions", "&About..."), QT_TRANSLATE_NOOP("TMainActions", "About"), 18, {}},
+        {&A::act_Help_CheckForUpdate, "act_Help_CheckForUpdate", QT_TRANSLATE_NOOP("TMainActions", "Check for &Updated Version..."), "", -1, {}},
+        {&A::act_Help_WebFAQ, "act_Help_WebFAQ", QT_TRANSLATE_NOOP("TMainActions", "&Frequently Asked Questions"), "", -1, {}},
+        {&A::act_Help_Web, "act_Help_Web", QT_TRANSLATE_NOOP("TMainActions", "&Corvane Software Web Site"), "", -1, {}},
     }};
     return defs;
 }
@@ -82,9 +83,9 @@ QList<QAction*> TMainActions::All() const {
 TMainActions CreateMainActions(QObject* owner) {
     TMainActions a;
     for (const TActionDef& d : Definitions()) {
-        auto* action = new QAction(QString::fromUtf8(d.caption), owner);
+        auto* action = new QAction(QCoreApplication::translate("TMainActions", d.caption), owner);
         action->setObjectName(QString::fromLatin1(d.name));
-        const QString hint = QString::fromUtf8(d.hint);
+        const QString hint = *d.hint ? QCoreApplication::translate("TMainActions", d.hint) : QString();
         if (!hint.isEmpty()) {
             const qsizetype bar = hint.indexOf(QLatin1Char('|'));
             action->setToolTip(bar < 0 ? hint : hint.left(bar));
@@ -111,7 +112,7 @@ void LoadToolbarIcons(const TMainActions& actions, bool dark) {
 }
 
 void BuildMainMenu(QMenuBar* bar, const TMainActions& a) {
-    QMenu* action = bar->addMenu(QStringLiteral("&Action"));
+    QMenu* action = bar->addMenu(QCoreApplication::translate("TMainActions", "&Action"));
     action->setObjectName(QStringLiteral("mnu_Action"));
     action->addActions({a.act_Action_Invert, a.act_Action_ClearInput, a.act_Action_ClearMemory});
     action->addAction(a.act_Action_ConvertWords);
@@ -120,20 +121,20 @@ void BuildMainMenu(QMenuBar* bar, const TMainActions& a) {
     action->addSeparator();
     action->addAction(a.act_Action_Exit);
 
-    QMenu* edit = bar->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = bar->addMenu(QCoreApplication::translate("TMainActions", "&Edit"));
     edit->setObjectName(QStringLiteral("mnu_Edit"));
     edit->addActions({a.act_Edit_Cut, a.act_Edit_Copy, a.act_Edit_CopyConversion, a.act_Edit_Paste,
                       a.act_Edit_SelectAll, a.act_Edit_Undo, a.act_Edit_Delete});
 
-    QMenu* customize = bar->addMenu(QStringLiteral("&Customize"));
+    QMenu* customize = bar->addMenu(QCoreApplication::translate("TMainActions", "&Customize"));
     customize->setObjectName(QStringLiteral("mnu_Customize"));
     customize->addActions({a.act_Customize_Units, a.act_Customize_Categories});
 
-    QMenu* reference = bar->addMenu(QStringLiteral("&Reference"));
+    QMenu* reference = bar->addMenu(QCoreApplication::translate("TMainActions", "&Reference"));
     reference->setObjectName(QStringLiteral("mnu_Reference"));
     reference->addActions({a.act_Ref_Calculator, a.act_Ref_Prefixes});
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(QCoreApplication::translate("TMainActions", "&Help"));
     help->setObjectName(QStringLiteral("mnu_Help"));
     help->addAction(a.act_Help_Contents);
     help->addSeparator();
@@ -160,5 +161,5 @@ void BuildMainToolbar(QToolBar* bar, const TMainActions& a) {
         if (QWidget* button = bar->widgetForAction(action); button && !action->isSeparator() && button->accessibleName().isEmpty())
             button->setAccessibleName(action->toolTip());
     if (auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-        more->setAccessibleName(QStringLiteral("More buttons"));
+        more->setAccessibleName(QCoreApplication::translate("TMainActions", "More buttons"));
 }

@@ -13,21 +13,21 @@
 
 TQuickConvert::TQuickConvert(QWidget* owner) : QFrame(owner, Qt::Popup) {
     setObjectName(QStringLiteral("pop_Quick"));
-    setAccessibleName(QStringLiteral("Quick Convert"));
-    setWindowTitle(QStringLiteral("Quick Convert"));
+    setAccessibleName(tr("Quick Convert"));
+    setWindowTitle(tr("Quick Convert"));
     setFrameShape(QFrame::StyledPanel);
     // Closing the popup must not end a program that has no other window on display.
     setAttribute(Qt::WA_QuitOnClose, false);
 
     txt_Quick = new QLineEdit(this);
     txt_Quick->setObjectName(QStringLiteral("txt_Quick"));
-    txt_Quick->setAccessibleName(QStringLiteral("Conversion in words"));
+    txt_Quick->setAccessibleName(tr("Conversion in words"));
     txt_Quick->setPlaceholderText(QStringLiteral("5 mi to km"));
     txt_Quick->setMinimumWidth(320);
     Completer = new TUnitCompleter(txt_Quick);
     lab_QuickResult = new QLabel(this);
     lab_QuickResult->setObjectName(QStringLiteral("lab_QuickResult"));
-    lab_QuickResult->setAccessibleDescription(QStringLiteral("Result"));
+    lab_QuickResult->setAccessibleDescription(tr("Result"));
     lab_QuickResult->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lab_QuickResult->setWordWrap(true);
 

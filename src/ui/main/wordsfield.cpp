@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCoreApplication>
 #include <QCompleter>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -29,31 +30,34 @@ QString CurrentWord(const QString& text) {
     return blank < 0 ? QString() : text.mid(blank + 1);
 }
 
-const QString kHelp = QStringLiteral(
-    "Type a value and two units, as in \"5 mi to km\", \"100 °F in °C\", \"3.5 GB to MiB\" or "
-    "\"3 dry pt to L\"; a value and one unit (\"12 inches\") shows every unit.");
+// What the field is for, in the language shown.
+QString HelpText() {
+    return QCoreApplication::translate(
+        "TWordsBar", "Type a value and two units, as in \"5 mi to km\", \"100 °F in °C\", \"3.5 GB to MiB\" or "
+                     "\"3 dry pt to L\"; a value and one unit (\"12 inches\") shows every unit.");
+}
 
 } // namespace
 
-TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QStringLiteral("Convert Words"), window), m_window(window) {
+TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QCoreApplication::translate("TWordsBar", "Convert Words"), window), m_window(window) {
     InitWordsResources();
     setObjectName(QStringLiteral("bar_Words"));
-    setAccessibleName(QStringLiteral("Convert Words"));
+    setAccessibleName(QCoreApplication::translate("TWordsBar", "Convert Words"));
     setMovable(false);
     setFloatable(false);
 
     txt_Words = new QLineEdit(this);
     txt_Words->setObjectName(QStringLiteral("txt_Words"));
-    txt_Words->setAccessibleName(QStringLiteral("Conversion in words"));
+    txt_Words->setAccessibleName(QCoreApplication::translate("TWordsBar", "Conversion in words"));
     txt_Words->setPlaceholderText(QStringLiteral("5 mi to km"));
     txt_Words->setMaxLength(1024);
     txt_Words->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
     txt_Words->installEventFilter(this);
     addWidget(txt_Words);
 
-    lab_WordsMessage = new QLabel(kHelp, this);
+    lab_WordsMessage = new QLabel(HelpText(), this);
     lab_WordsMessage->setObjectName(QStringLiteral("lab_WordsMessage"));
-    lab_WordsMessage->setAccessibleDescription(QStringLiteral("What the conversion in words found"));
+    lab_WordsMessage->setAccessibleDescription(QCoreApplication::translate("TWordsBar", "What the conversion in words found"));
     lab_WordsMessage->setTextFormat(Qt::PlainText);
     lab_WordsMessage->setContentsMargins(6, 0, 6, 0);
     lab_WordsMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -61,7 +65,7 @@ TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QStringLiteral("Convert Words
 
     pan_WordsCandidates = new QWidget(this);
     pan_WordsCandidates->setObjectName(QStringLiteral("pan_WordsCandidates"));
-    pan_WordsCandidates->setAccessibleName(QStringLiteral("Candidates"));
+    pan_WordsCandidates->setAccessibleName(QCoreApplication::translate("TWordsBar", "Candidates"));
     m_candidateLayout = new QHBoxLayout(pan_WordsCandidates);
     m_candidateLayout->setContentsMargins(0, 0, 0, 0);
     addWidget(pan_WordsCandidates);
@@ -71,9 +75,9 @@ TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QStringLiteral("Convert Words
     addWidget(spacer);
     cmd_WordsClose = new QToolButton(this);
     cmd_WordsClose->setObjectName(QStringLiteral("cmd_WordsClose"));
-    cmd_WordsClose->setText(QStringLiteral("Close"));
-    cmd_WordsClose->setAccessibleName(QStringLiteral("Close"));
-    cmd_WordsClose->setToolTip(QStringLiteral("Close (Esc)"));
+    cmd_WordsClose->setText(QCoreApplication::translate("TWordsBar", "Close"));
+    cmd_WordsClose->setAccessibleName(QCoreApplication::translate("TWordsBar", "Close"));
+    cmd_WordsClose->setToolTip(QCoreApplication::translate("TWordsBar", "Close (Esc)"));
     cmd_WordsClose->setAutoRaise(true);
     addWidget(cmd_WordsClose);
 
@@ -83,7 +87,7 @@ TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QStringLiteral("Convert Words
     connect(txt_Words, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (text.isEmpty()) {
             ClearCandidates();
-            ShowMessage(kHelp);
+            ShowMessage(HelpText());
         }
     });
     connect(cmd_WordsClose, &QToolButton::clicked, this, &TWordsBar::Close);
@@ -133,7 +137,7 @@ TUnitCompleter::TUnitCompleter(QLineEdit* field) : QObject(field), m_field(field
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_completer->setMaxVisibleItems(12);
     m_completer->setWidget(field);
-    m_completer->popup()->setAccessibleName(QStringLiteral("Unit words"));
+    m_completer->popup()->setAccessibleName(QCoreApplication::translate("TWordsBar", "Unit words"));
     connect(field, &QLineEdit::textEdited, this, &TUnitCompleter::Edited);
     connect(m_completer, QOverload<const QModelIndex&>::of(&QCompleter::activated), this,
             [this](const QModelIndex& index) { Chosen(index.data(Qt::UserRole).toString()); });
@@ -178,7 +182,7 @@ void TWordsBar::txt_WordsReturn() {
     const TPhraseResult r = m_words->Resolve(txt_Words->text().toStdString(), NumberSeparators.decimal);
     ClearCandidates();
     switch (r.status) {
-    case TPhraseResult::TStatus::Empty: ShowMessage(kHelp); return;
+    case TPhraseResult::TStatus::Empty: ShowMessage(HelpText()); return;
     case TPhraseResult::TStatus::Ambiguous:
         ShowMessage(Q(r.message));
         ShowCandidates(r);

@@ -1,0 +1,325 @@
+// The window and every dialog in each language shipped: no text of the program's own left in
+// English, no text wider than its control; the language chosen from the locale's list; the
+// settings file the same whatever the language it was written in.
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include <map>
+
+#include "frm_addcustcat.h"
+#include "frm_addcustunit.h"
+#include "frm_checkforupdate.h"
+#include "frm_custcats.h"
+#include "frm_custunits.h"
+#include "frm_help.h"
+#include "frm_preferences.h"
+#include "help.h"
+#include "productinfo.h"
+#include "qsettingsstore.h"
+#include "translations.h"
+#include "windowfixture.h"
+
+namespace {
+
+// What one window shows: each text under a key naming where it is, and the texts that do not
+// fit their control.
+struct TShown {
+    std::map<QString, QString> texts;
+    QStringList clipped;
+};
+
+// Windows by name ("Preferences/Fonts", "Locate Unit"...).
+using TTour = std::map<QString, TShown>;
+
+QString Plain(QString text) {
+    text.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+QString KeyOf(const QWidget* w, const QWidget* top) {
+    QStringList parts;
+    for (const QWidget* p = w; p && p != top; p = p->parentWidget()) {
+        QString part = p->objectName();
+        if (part.isEmpty()) {
+            const QObject* parent = p->parent();
+            const int index = parent ? static_cast<int>(parent->children().indexOf(const_cast<QWidget*>(p))) : 0;
+            part = QString::fromLatin1(p->metaObject()->className()) + QLatin1Char('#') + QString::number(index);
+        }
+        parts.prepend(part);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+void Note(TShown& shown, const QString& key, const QString& text) {
+    if (!text.isEmpty()) shown.texts[key] = Plain(text);
+}
+
+void NoteActions(TShown& shown, const QString& key, const QList<QAction*>& actions) {
+    for (QAction* a : actions) {
+        if (a->isSeparator()) continue;
+        const QString k = key + QLatin1Char('>') + (a->objectName().isEmpty() ? Plain(a->text()) : a->objectName());
+        Note(shown, k + QStringLiteral(":text"), a->text());
+        Note(shown, k + QStringLiteral(":tip"), a->toolTip());
+        Note(shown, k + QStringLiteral(":status"), a->statusTip());
+        if (a->menu()) NoteActions(shown, k, a->menu()->actions());
+    }
+}
+
+void Fits(TShown& shown, const QString& key, bool fits, const QString& text) {
+    if (!fits) shown.clipped.append(key + QStringLiteral(": ") + Plain(text));
+}
+
+// Reads every text of top and its children, and checks that each fits.
+TShown Look(QWidget* top) {
+    TShown shown;
+    Note(shown, QStringLiteral(":title"), top->windowTitle());
+    QList<QWidget*> widgets = top->findChildren<QWidget*>();
+    widgets.prepend(top);
+    for (QWidget* w : widgets) {
+        const QString key = KeyOf(w, top);
+        Note(shown, key + QStringLiteral(":name"), w->accessibleName());
+        Note(shown, key + QStringLiteral(":description"), w->accessibleDescription());
+        Note(shown, key + QStringLiteral(":tip"), w->toolTip());
+        if (auto* menuBar = qobject_cast<QMenuBar*>(w)) NoteActions(shown, key, menuBar->actions());
+        if (auto* bar = qobject_cast<QToolBar*>(w)) NoteActions(shown, key, bar->actions());
+        const bool visible = w->isVisibleTo(top) && w->width() > 0;
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            Note(shown, key, label->text());
+            if (visible && !label->text().isEmpty())
+                Fits(shown, key,
+                     label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                       : label->sizeHint().width() <= label->width(),
+                     label->text());
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            Note(shown, key, button->text());
+            if (visible && !button->text().isEmpty())
+                Fits(shown, key, button->sizeHint().width() <= button->width(), button->text());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            Note(shown, key + QStringLiteral(":placeholder"), edit->placeholderText());
+        } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+            for (int i = 0; i < combo->count(); ++i) Note(shown, key + QLatin1Char('#') + QString::number(i), combo->itemText(i));
+            if (visible && combo->count() > 0)
+                Fits(shown, key, combo->sizeHint().width() <= combo->width(), combo->currentText());
+        } else if (auto* tabs = qobject_cast<QTabBar*>(w); tabs && qobject_cast<QTabWidget*>(tabs->parentWidget())) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                Note(shown, key + QLatin1Char('#') + QString::number(i), tabs->tabText(i));
+                if (visible) Fits(shown, key, tabs->tabRect(i).width() >= tabs->tabSizeHint(i).width(), tabs->tabText(i));
+            }
+        } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+            QHeaderView* header = tree->header();
+            for (int i = 0; i < tree->columnCount(); ++i) {
+                const QString caption = tree->headerItem()->text(i);
+                Note(shown, key + QStringLiteral(":column") + QString::number(i), caption);
+                if (visible && !header->isHidden() && !header->isSectionHidden(i) && !caption.isEmpty())
+                    Fits(shown, key + QStringLiteral(":column") + QString::number(i),
+                         header->fontMetrics().horizontalAdvance(caption) + 8 <= header->sectionSize(i), caption);
+            }
+            for (int i = 0; i < tree->topLevelItemCount(); ++i)
+                for (int c = 0; c < tree->columnCount(); ++c)
+                    Note(shown, key + QLatin1Char('#') + QString::number(i) + QLatin1Char('.') + QString::number(c),
+                         tree->topLevelItem(i)->text(c));
+        }
+    }
+    return shown;
+}
+
+// Shows a dialog as exec() would, and reads it.
+TShown LookAtDialog(QDialog& dialog) {
+    dialog.show();
+    [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(&dialog);
+    QApplication::processEvents();
+    return Look(&dialog);
+}
+
+// Opens the window and every dialog its commands open, and reads them all.
+TTour Tour() {
+    TTour tour;
+    TWindowFixture f;
+    f.Show(QStringLiteral("Length"));
+    f.W().Actions().act_Action_ConvertWords->trigger();
+    QApplication::processEvents();
+    tour[QStringLiteral("Main window")] = Look(f.window.get());
+
+    ModalHooks::Exec = [&tour](QDialog& dialog) {
+        if (auto* prefs = qobject_cast<Tfrm_Preferences*>(&dialog)) {
+            for (int i = 0; i < prefs->tab_Tabs->count(); ++i) {
+                prefs->tab_Tabs->setCurrentIndex(i);
+                tour[QStringLiteral("Preferences/") + prefs->tab_Tabs->widget(i)->objectName()] = LookAtDialog(dialog);
+            }
+        } else {
+            tour[dialog.objectName() + QLatin1Char('/') + QString::number(tour.size())] = LookAtDialog(dialog);
+        }
+        // The dialogs that open dialogs: their Add commands.
+        if (auto* units = qobject_cast<Tfrm_CustUnits*>(&dialog)) units->cmd_Add->click();
+        if (auto* cats = qobject_cast<Tfrm_CustCats*>(&dialog)) cats->cmd_Add->click();
+        dialog.hide();
+        return int(QDialog::Rejected);
+    };
+    const TMainActions& a = f.W().Actions();
+    for (QAction* command : {a.act_Action_LocateUnit, a.act_Action_LocateCategory, a.act_Action_Preferences,
+                             a.act_Customize_Units, a.act_Customize_Categories, a.act_Help_About})
+        command->trigger();
+    f.W().findChild<QAction*>(QStringLiteral("act_Customize_HiddenUnits"))->trigger();
+
+    Tfrm_CheckForUpdate update(f.window.get());
+    tour[QStringLiteral("Check For Update")] = LookAtDialog(update);
+
+    a.act_Help_Contents->trigger();
+    if (Tfrm_Help* help = HelpWindow()) {
+        QApplication::processEvents();
+        tour[QStringLiteral("Help")] = Look(help);
+        help->close();
+    }
+    f.W().ShowQuickConvert();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String("pop_Quick")) {
+            tour[QStringLiteral("Quick Convert")] = Look(w);
+            w->hide();
+        }
+    ModalHooks::Exec = nullptr;
+    return tour;
+}
+
+// Texts that read the same in a language as in English: the catalogue's names (translated
+// elsewhere), the product's own names and addresses, and words the languages share.
+bool MayStayEnglish(const QString& text, const QString& language) {
+    static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$"));
+    if (noWords.match(text).hasMatch()) return true;
+    static const QSet<QString> names = [] {
+        QSet<QString> set{QStringLiteral("Quantara"), GetMakerEmail(), GetMakerWebSite(), GetNoticeText(),
+                          GetMakerName()};
+        for (int c = 1; c <= Categories->count; ++c) {
+            const TUnits& cat = Categories->Category(c);
+            set.insert(QString::fromStdString(cat.name));
+            for (int u = 1; u <= cat.count; ++u) set.insert(QString::fromStdString(cat.Unit(u).name));
+        }
+        return set;
+    }();
+    if (names.contains(text)) return true;
+    if (text.startsWith(QLatin1String("Version ")) && language != QLatin1String("es")) return true;
+    static const std::map<QString, QSet<QString>> shared{
+        {QStringLiteral("de"), {QStringLiteral("Name"), QStringLiteral("Information"), QStringLiteral("OK")}},
+        {QStringLiteral("fr"), {QStringLiteral("Menu"), QStringLiteral("Conversion"), QStringLiteral("Information"),
+                                QStringLiteral("OK")}},
+        {QStringLiteral("es"), {QStringLiteral("General")}},
+    };
+    return shared.at(language).contains(text);
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void chooseLanguage_data();
+    void chooseLanguage();
+    void everyWindowTranslated_data();
+    void everyWindowTranslated();
+    void englishFits();
+    void settingsTheSameInEveryLanguage();
+    void cleanup() { InstallTranslations(QStringLiteral("en")); }
+};
+
+void TestTranslations::chooseLanguage_data() {
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("LANG=de_DE.UTF-8") << QStringList{"de-DE"} << "de";
+    QTest::newRow("Austrian German") << QStringList{"de-AT", "de"} << "de";
+    QTest::newRow("Canadian French") << QStringList{"fr-CA"} << "fr";
+    QTest::newRow("Latin American Spanish") << QStringList{"es-419", "es"} << "es";
+    QTest::newRow("an underscore, as in LANGUAGE") << QStringList{"es_MX"} << "es";
+    QTest::newRow("LANGUAGE=it:fr: the first shipped") << QStringList{"it-IT", "it", "fr"} << "fr";
+    QTest::newRow("LANGUAGE=en:de: English first") << QStringList{"en", "de"} << "en";
+    QTest::newRow("British English") << QStringList{"en-GB"} << "en";
+    QTest::newRow("the C locale") << QStringList{"C"} << "en";
+    QTest::newRow("nothing shipped") << QStringList{"pt-BR", "ja"} << "en";
+    QTest::newRow("nothing at all") << QStringList{} << "en";
+}
+
+void TestTranslations::chooseLanguage() {
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, language);
+    QCOMPARE(ChooseLanguage(uiLanguages), language);
+}
+
+void TestTranslations::everyWindowTranslated_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : ShippedLanguages()) QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestTranslations::everyWindowTranslated() {
+    QFETCH(QString, language);
+    static const TTour english = Tour();
+    QVERIFY(InstallTranslations(language));
+    const TTour tour = Tour();
+    QCOMPARE(tour.size(), english.size());
+    QStringList untranslated, clipped;
+    for (const auto& [window, shown] : tour) {
+        const auto original = english.find(window);
+        QVERIFY2(original != english.end(), qPrintable(window));
+        for (const auto& [key, text] : shown.texts) {
+            const auto before = original->second.texts.find(key);
+            if (before != original->second.texts.end() && before->second == text && !MayStayEnglish(text, language))
+                untranslated.append(window + QStringLiteral(" | ") + key + QStringLiteral(": ") + text);
+        }
+        for (const QString& c : shown.clipped) clipped.append(window + QStringLiteral(" | ") + c);
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::englishFits() {
+    QStringList clipped;
+    for (const auto& [window, shown] : Tour())
+        for (const QString& c : shown.clipped) clipped.append(window + QStringLiteral(" | ") + c);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::settingsTheSameInEveryLanguage() {
+    const QString file = QString::fromStdString(UserSettingsLocation());
+    QFile::remove(file);
+    // Written in German: a custom unit, another category, another format.
+    QVERIFY(InstallTranslations(QStringLiteral("de")));
+    {
+        TWindowFixture f(true);
+        f.Show(QStringLiteral("Pressure"));
+        f.Units(QStringLiteral("bar"), QStringLiteral("pascal"));
+        f.Type(QStringLiteral("2.5"));
+        f.W().Actions().act_SortABC->trigger();
+        f.W().Actions().act_AllResults->trigger();
+    }
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray german = written.readAll();
+    written.close();
+    QVERIFY(german.contains("Pressure"));
+
+    // Read in French and written again: the same file.
+    QVERIFY(InstallTranslations(QStringLiteral("fr")));
+    {
+        TWindowFixture f(true);
+        QCOMPARE(QString::fromStdString(Categories->Category(Categories->activecat).name), QStringLiteral("Pressure"));
+        QCOMPARE(f.In(), QStringLiteral("2.5"));
+        QVERIFY(f.W().Actions().act_SortABC->isChecked());
+    }
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), german);
+}
+
+QUANTARA_UI_TEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
