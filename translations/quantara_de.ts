@@ -384,12 +384,16 @@
             <source>Result</source>
             <translation>Ergebnis</translation>
         </message>
+        <message>
+            <source>5 mi to km</source>
+            <translation>5 mi in km</translation>
+        </message>
     </context>
     <context>
         <name>TWordsBar</name>
         <message>
             <source>Type a value and two units, as in "5 mi to km", "100 °F in °C", "3.5 GB to MiB" or "3 dry pt to L"; a value and one unit ("12 inches") shows every unit.</source>
-            <translation>Geben Sie einen Wert und zwei Einheiten ein, etwa „5 mi in km“, „100 °F in °C“, „3,5 GB in MiB“ oder „3 dry pt in L“; ein Wert mit einer Einheit („12 inches“) zeigt alle Einheiten.</translation>
+            <translation>Geben Sie einen Wert und zwei Einheiten ein, etwa „5 mi in km“, „100 °F in °C“, „3,5 GB in MiB“ oder „3 dry pt in L“; ein Wert mit einer Einheit („12 Zoll“) zeigt alle Einheiten.</translation>
         </message>
         <message>
             <source>Convert Words</source>
@@ -418,6 +422,10 @@
         <message>
             <source>Unit words</source>
             <translation>Einheitennamen</translation>
+        </message>
+        <message>
+            <source>5 mi to km</source>
+            <translation>5 mi in km</translation>
         </message>
     </context>
     <context>

@@ -191,7 +191,7 @@
         </message>
         <message>
             <source>Convert Words|Types a conversion in words, such as 5 mi to km</source>
-            <translation>Convertir una frase|Escribe una conversión con palabras, por ejemplo 5 mi to km</translation>
+            <translation>Convertir una frase|Escribe una conversión con palabras, por ejemplo 5 mi a km</translation>
         </message>
         <message>
             <source>Locate &amp;Unit...</source>
@@ -384,12 +384,16 @@
             <source>Result</source>
             <translation>Resultado</translation>
         </message>
+        <message>
+            <source>5 mi to km</source>
+            <translation>5 mi a km</translation>
+        </message>
     </context>
     <context>
         <name>TWordsBar</name>
         <message>
             <source>Type a value and two units, as in "5 mi to km", "100 °F in °C", "3.5 GB to MiB" or "3 dry pt to L"; a value and one unit ("12 inches") shows every unit.</source>
-            <translation>Escriba un valor y dos unidades, como «5 mi to km», «100 °F in °C», «3,5 GB to MiB» o «3 dry pt to L»; un valor con una sola unidad («12 inches») muestra todas las unidades.</translation>
+            <translation>Escriba un valor y dos unidades, como «5 mi a km», «100 °F a °C», «3,5 GB a MiB» o «3 dry pt a L»; un valor con una sola unidad («12 pulgadas») muestra todas las unidades.</translation>
         </message>
         <message>
             <source>Convert Words</source>
@@ -418,6 +422,10 @@
         <message>
             <source>Unit words</source>
             <translation>Nombres de unidades</translation>
+        </message>
+        <message>
+            <source>5 mi to km</source>
+            <translation>5 mi a km</translation>
         </message>
     </context>
     <context>
@@ -1018,7 +1026,7 @@ Latest version available: %2</source>
         </message>
         <message>
             <source>Name the unit to convert to, as in "5 mi to km".</source>
-            <translation>Indique la unidad de destino, como en «5 mi to km».</translation>
+            <translation>Indique la unidad de destino, como en «5 mi a km».</translation>
         </message>
     </context>
     <context>

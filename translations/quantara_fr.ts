@@ -191,7 +191,7 @@
         </message>
         <message>
             <source>Convert Words|Types a conversion in words, such as 5 mi to km</source>
-            <translation>Convertir une phrase|Saisit une conversion en toutes lettres, par exemple 5 mi to km</translation>
+            <translation>Convertir une phrase|Saisit une conversion en toutes lettres, par exemple 5 mi en km</translation>
         </message>
         <message>
             <source>Locate &amp;Unit...</source>
@@ -384,12 +384,16 @@
             <source>Result</source>
             <translation>Résultat</translation>
         </message>
+        <message>
+            <source>5 mi to km</source>
+            <translation>5 mi en km</translation>
+        </message>
     </context>
     <context>
         <name>TWordsBar</name>
         <message>
             <source>Type a value and two units, as in "5 mi to km", "100 °F in °C", "3.5 GB to MiB" or "3 dry pt to L"; a value and one unit ("12 inches") shows every unit.</source>
-            <translation>Saisissez une valeur et deux unités, par exemple « 5 mi to km », « 100 °F in °C », « 3,5 GB to MiB » ou « 3 dry pt to L » ; une valeur et une seule unité (« 12 inches ») affiche toutes les unités.</translation>
+            <translation>Saisissez une valeur et deux unités, par exemple « 5 mi en km », « 100 °F en °C », « 3,5 GB en MiB » ou « 3 dry pt en L » ; une valeur et une seule unité (« 12 pouces ») affiche toutes les unités.</translation>
         </message>
         <message>
             <source>Convert Words</source>
@@ -418,6 +422,10 @@
         <message>
             <source>Unit words</source>
             <translation>Noms d’unités</translation>
+        </message>
+        <message>
+            <source>5 mi to km</source>
+            <translation>5 mi en km</translation>
         </message>
     </context>
     <context>
@@ -1018,7 +1026,7 @@ Dernière version disponible : %2</translation>
         </message>
         <message>
             <source>Name the unit to convert to, as in "5 mi to km".</source>
-            <translation>Indiquez l’unité cible, par exemple « 5 mi to km ».</translation>
+            <translation>Indiquez l’unité cible, par exemple « 5 mi en km ».</translation>
         </message>
     </context>
     <context>

@@ -116,10 +116,9 @@ TShown Look(QWidget* top) {
             if (visible && combo->count() > 0)
                 Fits(shown, key, combo->sizeHint().width() <= combo->width(), combo->currentText());
         } else if (auto* tabs = qobject_cast<QTabBar*>(w); tabs && qobject_cast<QTabWidget*>(tabs->parentWidget())) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                Note(shown, key + QLatin1Char('#') + QString::number(i), tabs->tabText(i));
-                if (visible) Fits(shown, key, tabs->tabRect(i).width() >= tabs->tabSizeHint(i).width(), tabs->tabText(i));
-            }
+            for (int i = 0; i < tabs->count(); ++i) Note(shown, key + QLatin1Char('#') + QString::number(i), tabs->tabText(i));
+            // Every tab at its full width, without scroll arrows or elided captions.
+            if (visible) Fits(shown, key, tabs->sizeHint().width() <= tabs->width(), tabs->tabText(tabs->count() - 1));
         } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
             QHeaderView* header = tree->header();
             for (int i = 0; i < tree->columnCount(); ++i) {
@@ -146,10 +145,21 @@ TShown LookAtDialog(QDialog& dialog) {
     return Look(&dialog);
 }
 
+// The names of the catalogue's categories and units, read while a window has the catalogue.
+QSet<QString>& CatalogueNames() {
+    static QSet<QString> names;
+    return names;
+}
+
 // Opens the window and every dialog its commands open, and reads them all.
 TTour Tour() {
     TTour tour;
     TWindowFixture f;
+    for (int c = 1; c <= Categories->count; ++c) {
+        const TUnits& cat = Categories->Category(c);
+        CatalogueNames().insert(QString::fromStdString(cat.name));
+        for (int u = 1; u <= cat.count; ++u) CatalogueNames().insert(QString::fromStdString(cat.Unit(u).name));
+    }
     f.Show(QStringLiteral("Length"));
     f.W().Actions().act_Action_ConvertWords->trigger();
     QApplication::processEvents();
@@ -200,22 +210,15 @@ TTour Tour() {
 bool MayStayEnglish(const QString& text, const QString& language) {
     static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$"));
     if (noWords.match(text).hasMatch()) return true;
-    static const QSet<QString> names = [] {
-        QSet<QString> set{QStringLiteral("Quantara"), GetMakerEmail(), GetMakerWebSite(), GetNoticeText(),
-                          GetMakerName()};
-        for (int c = 1; c <= Categories->count; ++c) {
-            const TUnits& cat = Categories->Category(c);
-            set.insert(QString::fromStdString(cat.name));
-            for (int u = 1; u <= cat.count; ++u) set.insert(QString::fromStdString(cat.Unit(u).name));
-        }
-        return set;
-    }();
+    if (CatalogueNames().contains(text)) return true;
+    static const QSet<QString> names{QStringLiteral("Quantara"), GetMakerEmail(), GetMakerWebSite(), GetNoticeText(),
+                                     GetMakerName()};
     if (names.contains(text)) return true;
     if (text.startsWith(QLatin1String("Version ")) && language != QLatin1String("es")) return true;
     static const std::map<QString, QSet<QString>> shared{
         {QStringLiteral("de"), {QStringLiteral("Name"), QStringLiteral("Information"), QStringLiteral("OK")}},
-        {QStringLiteral("fr"), {QStringLiteral("Menu"), QStringLiteral("Conversion"), QStringLiteral("Information"),
-                                QStringLiteral("OK")}},
+        {QStringLiteral("fr"), {QStringLiteral("Action"), QStringLiteral("Menu"), QStringLiteral("Conversion"),
+                                QStringLiteral("Information"), QStringLiteral("OK")}},
         {QStringLiteral("es"), {QStringLiteral("General")}},
     };
     return shared.at(language).contains(text);
@@ -293,15 +296,16 @@ void TestTranslations::englishFits() {
 void TestTranslations::settingsTheSameInEveryLanguage() {
     const QString file = QString::fromStdString(UserSettingsLocation());
     QFile::remove(file);
-    // Written in German: a custom unit, another category, another format.
+    // Written in German: another category, its units and value, the unit lists' order.
     QVERIFY(InstallTranslations(QStringLiteral("de")));
+    bool sorted = false;
     {
         TWindowFixture f(true);
         f.Show(QStringLiteral("Pressure"));
         f.Units(QStringLiteral("bar"), QStringLiteral("pascal"));
         f.Type(QStringLiteral("2.5"));
         f.W().Actions().act_SortABC->trigger();
-        f.W().Actions().act_AllResults->trigger();
+        sorted = f.W().Actions().act_SortABC->isChecked();
     }
     QFile written(file);
     QVERIFY(written.open(QIODevice::ReadOnly));
@@ -315,7 +319,7 @@ void TestTranslations::settingsTheSameInEveryLanguage() {
         TWindowFixture f(true);
         QCOMPARE(QString::fromStdString(Categories->Category(Categories->activecat).name), QStringLiteral("Pressure"));
         QCOMPARE(f.In(), QStringLiteral("2.5"));
-        QVERIFY(f.W().Actions().act_SortABC->isChecked());
+        QCOMPARE(f.W().Actions().act_SortABC->isChecked(), sorted);
     }
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), german);

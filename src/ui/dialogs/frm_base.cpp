@@ -103,6 +103,9 @@ void Tfrm_Base::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_centred) return;
     m_centred = true;
+    // Never narrower than its controls with their texts: a translation may run longer than
+    // the English the design sizes were made for.
+    resize(size().expandedTo(minimumSizeHint()));
     FocusFirstControl();
     // Centred on the owner's window, kept on its screen.
     if (QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr) {

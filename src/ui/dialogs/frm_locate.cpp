@@ -57,6 +57,8 @@ Tfrm_Locate::Tfrm_Locate(QWidget* owner) : Tfrm_Base(owner) {
     cmb_Style->setObjectName(QStringLiteral("cmb_Style"));
     cmb_Style->setAccessibleName(tr("Search Style"));
     cmb_Style->addItems({tr("Search Entire Name"), tr("Search Start of Name Only")});
+    // As wide as its longest choice in the language shown.
+    cmb_Style->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lab_Style->setBuddy(cmb_Style);
     grid->addWidget(lab_Search, 0, 0);
     grid->addWidget(txt_Search, 0, 1);

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -78,6 +79,10 @@ Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
     bev_1->setFrameShape(QFrame::NoFrame);
     Body->setContentsMargins(0, 0, 0, 0);
     tab_Tabs = Named(new QTabWidget(bev_1), "tab_Tabs", tr("Preferences"));
+    // Every page's caption in full, however long it runs in the language shown: the dialog
+    // grows to the tabs rather than hiding some behind scroll arrows.
+    tab_Tabs->tabBar()->setUsesScrollButtons(false);
+    tab_Tabs->tabBar()->setElideMode(Qt::ElideNone);
     Body->addWidget(tab_Tabs);
 
     // General

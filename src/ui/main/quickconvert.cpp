@@ -22,7 +22,7 @@ TQuickConvert::TQuickConvert(QWidget* owner) : QFrame(owner, Qt::Popup) {
     txt_Quick = new QLineEdit(this);
     txt_Quick->setObjectName(QStringLiteral("txt_Quick"));
     txt_Quick->setAccessibleName(tr("Conversion in words"));
-    txt_Quick->setPlaceholderText(QStringLiteral("5 mi to km"));
+    txt_Quick->setPlaceholderText(tr("5 mi to km"));
     txt_Quick->setMinimumWidth(320);
     Completer = new TUnitCompleter(txt_Quick);
     lab_QuickResult = new QLabel(this);

@@ -49,7 +49,7 @@ TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QCoreApplication::translate("
     txt_Words = new QLineEdit(this);
     txt_Words->setObjectName(QStringLiteral("txt_Words"));
     txt_Words->setAccessibleName(QCoreApplication::translate("TWordsBar", "Conversion in words"));
-    txt_Words->setPlaceholderText(QStringLiteral("5 mi to km"));
+    txt_Words->setPlaceholderText(QCoreApplication::translate("TWordsBar", "5 mi to km"));
     txt_Words->setMaxLength(1024);
     txt_Words->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
     txt_Words->installEventFilter(this);
