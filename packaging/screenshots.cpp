@@ -2,7 +2,8 @@
 // every window that one of the listed commands opens, in both palettes. A command whose
 // window does not exist yet is reported and skipped, so the tool can simply be run again as
 // the program grows. Runs on the platform it is given (scripts/screenshots.sh uses Xvfb) and
-// never reads or writes the user's settings.
+// never reads or writes the user's settings. Given a language as well, it takes the main
+// window and Preferences in that language, into a folder named for it.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include "frm_main.h"
 #include "modal.h"
 #include "quickconvert.h"
+#include "translations.h"
 #include "versionquery.h"
 
 namespace {
@@ -239,8 +241,19 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     QApplication::setApplicationName(QStringLiteral("Quantara"));
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
-    QDir().mkpath(out + QStringLiteral("/dark"));
+    QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots");
+    // A language: its shots of the main window and Preferences, light only, under out/<language>.
+    const QString language = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    if (!language.isEmpty()) {
+        if (!ShippedLanguages().contains(language) || !InstallTranslations(language)) {
+            std::printf("no translation for %s\n", qPrintable(language));
+            return 2;
+        }
+        out += QLatin1Char('/') + language;
+        QDir().mkpath(out);
+    } else {
+        QDir().mkpath(out + QStringLiteral("/dark"));
+    }
 
     // No network here: the update check gives up at once and shows its unknown version.
     UpdateCheckOverride().timeout = std::chrono::milliseconds(1);
@@ -262,12 +275,15 @@ int main(int argc, char** argv) {
 
     QStringList missing;
     for (const bool dark : {false, true}) {
+        if (dark && !language.isEmpty()) break;
         if (dark) {
             QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
             QApplication::setPalette(DarkPalette());
             QApplication::processEvents();
         }
         for (const TShot& shot : kShots) {
+            if (!language.isEmpty() && qstrcmp(shot.file, "main") != 0 && qstrcmp(shot.file, "preferences") != 0)
+                continue;
             const QString path = dark ? QStringLiteral("%1/dark/%2.png").arg(out, QLatin1String(shot.file))
                                       : QStringLiteral("%1/%2.png").arg(out, QLatin1String(shot.file));
             if (shot.take) {

@@ -112,11 +112,13 @@ TShown Look(QWidget* top) {
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             Note(shown, key + QStringLiteral(":placeholder"), edit->placeholderText());
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            for (int i = 0; i < combo->count(); ++i) Note(shown, key + QLatin1Char('#') + QString::number(i), combo->itemText(i));
+            for (int i = 0; i < combo->count(); ++i)
+                Note(shown, key + QLatin1Char('#') + QString::number(i), combo->itemText(i));
             if (visible && combo->count() > 0)
                 Fits(shown, key, combo->sizeHint().width() <= combo->width(), combo->currentText());
         } else if (auto* tabs = qobject_cast<QTabBar*>(w); tabs && qobject_cast<QTabWidget*>(tabs->parentWidget())) {
-            for (int i = 0; i < tabs->count(); ++i) Note(shown, key + QLatin1Char('#') + QString::number(i), tabs->tabText(i));
+            for (int i = 0; i < tabs->count(); ++i)
+                Note(shown, key + QLatin1Char('#') + QString::number(i), tabs->tabText(i));
             // Every tab at its full width, without scroll arrows or elided captions.
             if (visible) Fits(shown, key, tabs->sizeHint().width() <= tabs->width(), tabs->tabText(tabs->count() - 1));
         } else if (auto* tree = qobject_cast<QTreeWidget*>(w)) {

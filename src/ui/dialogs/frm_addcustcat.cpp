@@ -51,7 +51,7 @@ void Tfrm_AddCustCat::cmd_OKClick() {
         for (const std::string& existing : Categories->allcats)
             if (SameName(name, existing)) {
                 ShowInformation(this, tr("The category name you have chosen already belongs to another "
-                                                     "category.  You must choose a unique name for this category."));
+                                         "category.  You must choose a unique name for this category."));
                 txt_Name->setFocus();
                 return;
             }

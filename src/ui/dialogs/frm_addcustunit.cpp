@@ -115,19 +115,18 @@ void Tfrm_AddCustUnit::cmd_OKClick() {
     for (int i = 0; i < cmb_Unit->count() && !itself; ++i)
         if (SameName(name, cmb_Unit->itemText(i).toStdString())) {
             Refuse(tr("The unit name you have chosen already belongs to another unit in this "
-                                  "category.  You must choose a unique name for this unit."),
+                      "category.  You must choose a unique name for this unit."),
                    txt_Name);
             return;
         }
     if (m_mode == TMode::Modify && SameName(cmb_Unit->currentText().toStdString(), OldName)) {
-        Refuse(tr("You cannot base a unit's value on itself.  You must choose a different unit."),
-               cmb_Unit);
+        Refuse(tr("You cannot base a unit's value on itself.  You must choose a different unit."), cmb_Unit);
         return;
     }
     // A value that evaluates to no finite number, or one that leaves the new unit without a
     // finite factor, would break every conversion with the unit.
     const QString invalid = tr("The value you have entered for this unit is not a valid number or "
-                                           "expression.");
+                               "expression.");
     Extended value = 0;
     if (!EvaluateExpression(txt_Val->text().toStdString(), value)) {
         Refuse(invalid, txt_Val);

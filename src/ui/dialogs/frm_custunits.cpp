@@ -173,7 +173,7 @@ void Tfrm_CustUnits::cmd_AddClick() {
     if (cat->count == 0) {
         d.SetMode(Tfrm_AddCustUnit::TMode::BaseUnit);
         ShowInformation(this, tr("You are about to add the first unit for this category.  Please "
-                                             "specify a name for this base unit, but not the value."));
+                                 "specify a name for this base unit, but not the value."));
     }
     d.IsOk();
     if (ExecModal(d) == QDialog::Accepted) {

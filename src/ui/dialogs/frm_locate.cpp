@@ -160,7 +160,8 @@ QString Tfrm_Locate::StatsText(TLocateMode mode, int units, int categories) {
         if (untranslated(text)) text = Plural(units, " unit", " units") + QStringLiteral(" from ");
     }
     QString shown = tr("%n category(s) displayed.", nullptr, categories);
-    if (untranslated(shown)) shown = Plural(categories, " category is", " categories are") + QStringLiteral(" displayed.");
+    if (untranslated(shown))
+        shown = Plural(categories, " category is", " categories are") + QStringLiteral(" displayed.");
     return text + shown;
 }
 

@@ -79,40 +79,40 @@ void TIconWidget::paintEvent(QPaintEvent*) {
 TConversionPanel::TConversionPanel(QWidget* parent) : QWidget(parent) {
     txt_In = new QLineEdit(this);
     txt_In->setObjectName(QStringLiteral("txt_In"));
-    txt_In->setAccessibleName(QCoreApplication::translate("TConversionPanel", "Value to convert"));
+    txt_In->setAccessibleName(tr("Value to convert"));
     txt_In->setMaxLength(1024);
 
     ico_Arrow = new TIconWidget(this);
     ico_Arrow->setObjectName(QStringLiteral("ico_Arrow"));
-    ico_Arrow->setAccessibleName(QCoreApplication::translate("TConversionPanel", "Converts to"));
+    ico_Arrow->setAccessibleName(tr("Converts to"));
 
     txt_Out = new QLineEdit(this);
     txt_Out->setObjectName(QStringLiteral("txt_Out"));
-    txt_Out->setAccessibleName(QCoreApplication::translate("TConversionPanel", "Result"));
+    txt_Out->setAccessibleName(tr("Result"));
     txt_Out->setReadOnly(true);
 
-    const QStringList kinds{QCoreApplication::translate("TConversionPanel", "Absolute Pressure"), QCoreApplication::translate("TConversionPanel", "Gauge Pressure")};
+    const QStringList kinds{tr("Absolute Pressure"), tr("Gauge Pressure")};
     cmb_PressureIn = new QComboBox(this);
     cmb_PressureIn->setObjectName(QStringLiteral("cmb_PressureIn"));
-    cmb_PressureIn->setAccessibleName(QCoreApplication::translate("TConversionPanel", "Input pressure kind"));
+    cmb_PressureIn->setAccessibleName(tr("Input pressure kind"));
     cmb_PressureIn->addItems(kinds);
     cmb_PressureIn->hide();
     cmb_PressureOut = new QComboBox(this);
     cmb_PressureOut->setObjectName(QStringLiteral("cmb_PressureOut"));
-    cmb_PressureOut->setAccessibleName(QCoreApplication::translate("TConversionPanel", "Output pressure kind"));
+    cmb_PressureOut->setAccessibleName(tr("Output pressure kind"));
     cmb_PressureOut->addItems(kinds);
     cmb_PressureOut->hide();
 
-    list_In = new TUnitList({QCoreApplication::translate("TConversionPanel", "Unit")}, this);
+    list_In = new TUnitList({tr("Unit")}, this);
     list_In->setObjectName(QStringLiteral("list_In"));
-    list_In->setAccessibleName(QCoreApplication::translate("TConversionPanel", "Convert from"));
-    list_Out = new TUnitList({QCoreApplication::translate("TConversionPanel", "Unit"), QCoreApplication::translate("TConversionPanel", "Value")}, this);
+    list_In->setAccessibleName(tr("Convert from"));
+    list_Out = new TUnitList({tr("Unit"), tr("Value")}, this);
     list_Out->setObjectName(QStringLiteral("list_Out"));
-    list_Out->setAccessibleName(QCoreApplication::translate("TConversionPanel", "Convert to"));
+    list_Out->setAccessibleName(tr("Convert to"));
 
-    lab_Fractions = new QLabel(QCoreApplication::translate("TConversionPanel", "Enter a decimal number or a fraction"), this);
+    lab_Fractions = new QLabel(tr("Enter a decimal number or a fraction"), this);
     lab_Fractions->setObjectName(QStringLiteral("lab_Fractions"));
-    lab_Fractions->setAccessibleName(QCoreApplication::translate("TConversionPanel", "Fraction hint"));
+    lab_Fractions->setAccessibleName(tr("Fraction hint"));
     lab_Fractions->setWordWrap(true);
     lab_Fractions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lab_Fractions->hide();
@@ -201,7 +201,7 @@ void TConversionPanel::SetUnits(const std::vector<TListRow>& in, const std::vect
             auto* item = new TUnitRow(QString::fromStdString(row.name), row.unit);
             if (row.favorite) {
                 item->setIcon(0, m_favoriteIcon);
-                item->setData(0, Qt::AccessibleDescriptionRole, QCoreApplication::translate("TConversionPanel", "Favorite"));
+                item->setData(0, Qt::AccessibleDescriptionRole, tr("Favorite"));
             }
             items.append(item);
         }

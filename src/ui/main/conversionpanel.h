@@ -40,6 +40,7 @@ private:
 };
 
 class TConversionPanel : public QWidget {
+    Q_OBJECT
 public:
     explicit TConversionPanel(QWidget* parent = nullptr);
 

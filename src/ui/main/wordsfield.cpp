@@ -39,17 +39,17 @@ QString HelpText() {
 
 } // namespace
 
-TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QCoreApplication::translate("TWordsBar", "Convert Words"), window), m_window(window) {
+TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(tr("Convert Words"), window), m_window(window) {
     InitWordsResources();
     setObjectName(QStringLiteral("bar_Words"));
-    setAccessibleName(QCoreApplication::translate("TWordsBar", "Convert Words"));
+    setAccessibleName(tr("Convert Words"));
     setMovable(false);
     setFloatable(false);
 
     txt_Words = new QLineEdit(this);
     txt_Words->setObjectName(QStringLiteral("txt_Words"));
-    txt_Words->setAccessibleName(QCoreApplication::translate("TWordsBar", "Conversion in words"));
-    txt_Words->setPlaceholderText(QCoreApplication::translate("TWordsBar", "5 mi to km"));
+    txt_Words->setAccessibleName(tr("Conversion in words"));
+    txt_Words->setPlaceholderText(tr("5 mi to km"));
     txt_Words->setMaxLength(1024);
     txt_Words->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
     txt_Words->installEventFilter(this);
@@ -57,7 +57,7 @@ TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QCoreApplication::translate("
 
     lab_WordsMessage = new QLabel(HelpText(), this);
     lab_WordsMessage->setObjectName(QStringLiteral("lab_WordsMessage"));
-    lab_WordsMessage->setAccessibleDescription(QCoreApplication::translate("TWordsBar", "What the conversion in words found"));
+    lab_WordsMessage->setAccessibleDescription(tr("What the conversion in words found"));
     lab_WordsMessage->setTextFormat(Qt::PlainText);
     lab_WordsMessage->setContentsMargins(6, 0, 6, 0);
     lab_WordsMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -65,7 +65,7 @@ TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QCoreApplication::translate("
 
     pan_WordsCandidates = new QWidget(this);
     pan_WordsCandidates->setObjectName(QStringLiteral("pan_WordsCandidates"));
-    pan_WordsCandidates->setAccessibleName(QCoreApplication::translate("TWordsBar", "Candidates"));
+    pan_WordsCandidates->setAccessibleName(tr("Candidates"));
     m_candidateLayout = new QHBoxLayout(pan_WordsCandidates);
     m_candidateLayout->setContentsMargins(0, 0, 0, 0);
     addWidget(pan_WordsCandidates);
@@ -75,9 +75,9 @@ TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(QCoreApplication::translate("
     addWidget(spacer);
     cmd_WordsClose = new QToolButton(this);
     cmd_WordsClose->setObjectName(QStringLiteral("cmd_WordsClose"));
-    cmd_WordsClose->setText(QCoreApplication::translate("TWordsBar", "Close"));
-    cmd_WordsClose->setAccessibleName(QCoreApplication::translate("TWordsBar", "Close"));
-    cmd_WordsClose->setToolTip(QCoreApplication::translate("TWordsBar", "Close (Esc)"));
+    cmd_WordsClose->setText(tr("Close"));
+    cmd_WordsClose->setAccessibleName(tr("Close"));
+    cmd_WordsClose->setToolTip(tr("Close (Esc)"));
     cmd_WordsClose->setAutoRaise(true);
     addWidget(cmd_WordsClose);
 

@@ -39,6 +39,7 @@ private:
 };
 
 class TWordsBar : public QToolBar {
+    Q_OBJECT
 public:
     explicit TWordsBar(Tfrm_Main* window);
     ~TWordsBar() override;
