@@ -620,6 +620,10 @@ Neueste verfügbare Version: %2</translation>
             <source>This version of %1 was released on %2.</source>
             <translation>Diese Version von %1 wurde am %2 veröffentlicht.</translation>
         </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Wird geprüft …</translation>
+        </message>
     </context>
     <context>
         <name>Tfrm_CustCats</name>

@@ -620,6 +620,10 @@ Latest version available: %2</source>
             <source>This version of %1 was released on %2.</source>
             <translation>Esta versión de %1 se publicó el %2.</translation>
         </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Comprobando…</translation>
+        </message>
     </context>
     <context>
         <name>Tfrm_CustCats</name>

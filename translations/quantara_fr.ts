@@ -620,6 +620,10 @@ Dernière version disponible : %2</translation>
             <source>This version of %1 was released on %2.</source>
             <translation>Cette version de %1 a été publiée le %2.</translation>
         </message>
+        <message>
+            <source>Checking…</source>
+            <translation>Vérification…</translation>
+        </message>
     </context>
     <context>
         <name>Tfrm_CustCats</name>
