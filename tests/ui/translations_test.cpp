@@ -328,4 +328,4 @@ void TestTranslations::settingsTheSameInEveryLanguage() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestTranslations)
-#include "tst_translations.moc"
+#include "translations_test.moc"
