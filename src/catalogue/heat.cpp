@@ -13,8 +13,8 @@ constexpr Extended FiveNinths = 5.0L / 9.0L;
 
 // The five temperature scales, coded 1 to 5 for the formula functions.
 void BuildTemperatureScales(TCategoryWriter& u) {
-    u.Unit("Celsius", 1, "°C, ℃, C, degC, deg C", "centigrade, degree Celsius, degrees Celsius");
-    u.Unit("Fahrenheit", 2, "°F, ℉, F, degF, deg F", "degree Fahrenheit, degrees Fahrenheit");
+    u.Unit("Celsius", 1, "°C, ℃, C, degC, deg C", "centigrade, degree Celsius, degrees Celsius, celcius");
+    u.Unit("Fahrenheit", 2, "°F, ℉, F, degF, deg F", "degree Fahrenheit, degrees Fahrenheit, farenheit, fahrenheight");
     u.Unit("Kelvin", 3, "K", "kelvins");
     u.Unit("Rankine", 4, "°R, R, degR, deg R", "degree Rankine, degrees Rankine");
     u.Unit("Réaumur", 5, "°Ré, °Re", "Reaumur, degree Réaumur, degrees Réaumur");

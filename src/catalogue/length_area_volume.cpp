@@ -123,7 +123,7 @@ void BuildVolume(TCategoryWriter& u) {
     u.Unit("cup (UK)", U * 16);
     u.Unit("ounce", G * 128, "fl oz, oz", "fluid ounce, fluid ounces");
     u.Unit("ounce (UK)", U * 160, "imp fl oz", "imperial fluid ounce");
-    u.Unit("tablespoon", G * 256, "tbsp, Tbsp");
+    u.Unit("tablespoon", G * 256, "tbsp, Tbsp", "tbs, tblsp");
     u.Unit("tablespoon (UK)", U * 256, "imp tbsp");
     u.Unit("dessertspoon", (G * 768) / 2, "dsp");
     u.Unit("dessertspoon (UK)", (U * 768) / 2);

@@ -46,8 +46,8 @@ void BuildMass(TCategoryWriter& u) {
     u.Unit("stone", P / 12.5L);
     u.Unit("stone (UK)", P / 14, "st");
     u.Unit("tonne", Gram / P6, "t, Mg", "tonnes, metric tonne");
-    u.Unit("troy pound", 2.67922903577L, "lb t");
-    u.Unit("troy ounce", 2.67922903577L * 12, "oz t, ozt");
+    u.Unit("troy pound", 2.67922903577L, "lb t", "troy lb, lb troy");
+    u.Unit("troy ounce", 2.67922903577L * 12, "oz t, ozt", "troy oz, oz troy");
     u.Unit("carat", Gram * 5, "ct");
     u.Unit("grain", Grain, "gr");
     u.Unit("pennyweight", Grain / 24, "dwt");

@@ -20,6 +20,7 @@
 #include "names.h"
 #include "numbers.h"
 #include "phrase.h"
+#include "plainwords.h"
 #include "session.h"
 #include "symbols.h"
 
@@ -311,6 +312,47 @@ int Convert(const std::vector<std::string>& args) {
     return RunConversion(session, o, cat, value, in, out, false);
 }
 
+namespace {
+
+const TPlainWordEntry* PlainWord(std::string_view word) {
+    const TPlainWordEntry* end = kPlainWords + kPlainWordCount;
+    const TPlainWordEntry* at =
+        std::lower_bound(kPlainWords, end, word, [](const TPlainWordEntry& e, std::string_view w) { return e.word < w; });
+    return at != end && at->word == word ? at : nullptr;
+}
+
+// "5 mi to km": a plain number and two words that read one way only, in one category. The
+// reader would read it so; the conversion needs that category alone.
+bool PlainPhrase(const std::string& text, const std::string& decimal, std::string& value, const TPlainWordEntry*& from,
+                 const TPlainWordEntry*& to) {
+    std::vector<std::string_view> words;
+    for (std::size_t i = 0; i < text.size();) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t') ++i;
+        if (i > start) words.push_back(std::string_view(text).substr(start, i - start));
+    }
+    if (words.size() != 4) return false;
+    static constexpr std::string_view kConnectors[] = {"to", "in", "as", "into", "=", "->", "=>", "\xE2\x86\x92"};
+    if (std::none_of(std::begin(kConnectors), std::end(kConnectors), [&](std::string_view c) { return SameName(words[2], c); }))
+        return false;
+    std::string_view v = words[0];
+    if (!v.empty() && v.front() == '-') v.remove_prefix(1);
+    bool digits = false, separator = false;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] >= '0' && v[i] <= '9') digits = true;
+        else if (!separator && v.substr(i, decimal.size()) == decimal) separator = true, i += decimal.size() - 1;
+        else return false;
+    }
+    from = PlainWord(words[1]);
+    to = PlainWord(words[3]);
+    if (!digits || !from || !to || std::string_view(from->category) != to->category) return false;
+    value = std::string(words[0]);
+    return true;
+}
+
+} // namespace
+
 int Phrase(const std::vector<std::string>& args) {
     TConvertOptions o;
     if (const int rc = ParseConvertOptions(args, o)) return rc;
@@ -319,6 +361,21 @@ int Phrase(const std::vector<std::string>& args) {
     for (const std::string& word : o.positional) text += (text.empty() ? "" : " ") + word;
     if (Utf8Length(text) > MaxInputChars)
         return UsageError("the phrase is longer than the " + std::to_string(MaxInputChars) + " characters of the input field");
+
+    std::string value;
+    const TPlainWordEntry *from = nullptr, *to = nullptr;
+    if (PlainPhrase(text, o.separators.decimal, value, from, to)) {
+        TSession session(from->category);
+        const int32_t cat = Categories->GetCatPos(from->category);
+        if (cat > 0) {
+            const TUnits& units = Categories->Category(cat);
+            const int32_t in = units.GetUnitPos(from->unit), out = units.GetUnitPos(to->unit);
+            if (in > 0 && out > 0) {
+                Configure(session, o);
+                return RunConversion(session, o, cat, value, in - 1, out - 1, true);
+            }
+        }
+    }
 
     TSession session;
     const TUnitWords words(*Categories, BuiltinSpellings());

@@ -206,6 +206,10 @@ std::string Normalized(std::string_view word) {
         if ((s[i] == '2' || s[i] == '3') && end && IsAsciiLetter(s[i - 1]))
             s.replace(i, 1, s[i] == '2' ? kSquared : kCubed);
     }
+    // The dots of abbreviations: "sq. ft.", "fl. oz.", "U.S.".
+    for (std::size_t i = 1; i < s.size(); ++i)
+        if (s[i] == '.' && IsAsciiLetter(s[i - 1]) && (i + 1 == s.size() || s[i + 1] == ' ' || IsAsciiLetter(s[i + 1])))
+            s.erase(i--, 1);
     static constexpr struct {
         const char* word;
         std::string_view power;
@@ -327,6 +331,22 @@ std::string ValueText(Extended v, const std::string& decimal) {
             if (c == 'e') c = 'E';
     }
     return ReplaceAll(std::move(s), ".", decimal);
+}
+
+// The other rings people type for a degree ("º", "˚"), and the degree after its letter
+// ("25 C°"), as the degree sign before it.
+std::string DegreesAsSigns(std::string text) {
+    text = ReplaceAll(std::move(text), "\xC2\xBA", "\xC2\xB0");
+    text = ReplaceAll(std::move(text), "\xCB\x9A", "\xC2\xB0");
+    for (std::size_t at = text.find("\xC2\xB0"); at != std::string::npos; at = text.find("\xC2\xB0", at + 2)) {
+        if (at == 0 || std::string_view("CFKRcfkr").find(text[at - 1]) == std::string_view::npos) continue;
+        if (at >= 2 && IsAsciiLetter(text[at - 2])) continue;
+        if (at + 2 < text.size() && IsAsciiLetter(text[at + 2])) continue;
+        const char letter = text[at - 1];
+        text.replace(at - 1, 3, std::string("\xC2\xB0") + letter);
+        ++at;
+    }
+    return text;
 }
 
 // The marks of feet and inches (and of arc minutes and seconds next to a degree sign) put
@@ -819,6 +839,12 @@ std::vector<TUnitWords::TClaim> TUnitWords::Respelled(std::string_view word, int
             Merge(found, {c});
         }
     if (!found.empty()) return found;
+    // A power run together with its unit: "sqft", "sqm", "cuft", "cuin".
+    for (const auto& [run, power] : {std::pair{std::string_view("SQ"), kSquared}, std::pair{std::string_view("CU"), kCubed}})
+        if (word.size() > 2 && word.find(' ') == std::string_view::npos && AsciiUpper(word.substr(0, 2)) == run) {
+            for (const TClaim& c : NamesOf(Lookup(word.substr(2), depth), "", power, false)) Merge(found, {c});
+            if (!found.empty()) return found;
+        }
     // Plurals of names the catalogue makes none for, prefixed ones included ("gigapascals").
     if (IsAsciiLetter(word.back()))
         for (const std::string& one : Singulars(word)) {
@@ -1398,7 +1424,7 @@ TPhraseResult TUnitWords::Mixed(const std::vector<std::string_view>& words, cons
 }
 
 TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& decimal) const {
-    std::string text = MarksAsWords(phrase);
+    std::string text = MarksAsWords(DegreesAsSigns(std::string(phrase)));
     text = ReplaceAll(std::move(text), "->", " -> ");
     text = ReplaceAll(std::move(text), "=>", " => ");
     text = ReplaceAll(std::move(text), kConnectors[7], std::string(" ") + kConnectors[7] + " ");
@@ -1553,4 +1579,43 @@ bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, std::string& 
         answer = "result too large";
         return false;
     }
+}
+
+std::vector<TUnitWords::TPlainWord> TUnitWords::PlainWords() const {
+    std::vector<TPlainWord> list;
+    auto plain = [this](const std::string& word) {
+        // Words the reader also reads another way: connectors, degree and pressure words,
+        // defaults, marks, anything with a blank, a digit or a quote.
+        if (word.empty() || IsConnector(word) || SameAny(word, kDegreeWords) || SameAny(word, kFillers) ||
+            word.find_first_of(" '\"0123456789") != std::string::npos)
+            return false;
+        for (const TDefault& d : kDefaults)
+            if (SameName(word, d.word)) return false;
+        for (const TPressureSymbol& p : kPressureSymbols)
+            if (word == p.symbol) return false;
+        return true;
+    };
+    auto add = [&](const std::string& word) {
+        if (!plain(word)) return;
+        sides_.clear();
+        const std::vector<TClaim> claims = ReadSideAfresh(word).claims;
+        ignoreCase_ = true;
+        const std::vector<TClaim> folded = ReadSideAfresh(word).claims;
+        ignoreCase_ = false;
+        if (claims.size() != 1 || folded.size() != 1 || !claims[0].exact || claims[0].scale != 1) return;
+        const TCat& cat = cats_[static_cast<std::size_t>(claims[0].cat)];
+        if (claims[0].cat == numbers_ || claims[0].cat == fractions_) return;
+        list.push_back({word, cat.name, cat.units[static_cast<std::size_t>(claims[0].unit)]});
+    };
+    for (const auto& entry : symbols_) add(entry.first);
+    for (const auto& entry : words_) {
+        std::string lower = entry.first;
+        for (char& c : lower)
+            if (IsUpper(c)) c = static_cast<char>(c - 'A' + 'a');
+        add(lower);
+    }
+    std::sort(list.begin(), list.end(), [](const TPlainWord& a, const TPlainWord& b) { return a.word < b.word; });
+    list.erase(std::unique(list.begin(), list.end(), [](const TPlainWord& a, const TPlainWord& b) { return a.word == b.word; }),
+               list.end());
+    return list;
 }

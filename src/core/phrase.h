@@ -117,6 +117,15 @@ public:
     };
     std::vector<TCompletion> Completions() const;
 
+    // The words that read one way only, as typed: one unit, with no other reading in any
+    // category, read as it is whatever the other side of a phrase. A phrase made of two of
+    // them ("5 mi to km") needs nothing else of the reader, which lets a command look them up
+    // in a table made ahead.
+    struct TPlainWord {
+        std::string word, category, unit;
+    };
+    std::vector<TPlainWord> PlainWords() const;
+
     enum class TKind : uint8_t { Symbol = 1, Alias = 2, Name = 3 };
     struct TClaim {
         int32_t cat;  // index into cats_
