@@ -390,6 +390,28 @@
     </message>
 </context>
 <context>
+    <name>TRunner</name>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Open in Quantara</source>
+        <translation>Ouvrir dans Quantara</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchService</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 to %3</source>
+        <translation>%1 : %2 en %3</translation>
+    </message>
+</context>
+<context>
     <name>TWordsBar</name>
     <message>
         <source>Type a value and two units, as in &quot;5 mi to km&quot;, &quot;100 °F in °C&quot;, &quot;3.5 GB to MiB&quot; or &quot;3 dry pt to L&quot;; a value and one unit (&quot;12 inches&quot;) shows every unit.</source>

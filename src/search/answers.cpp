@@ -132,6 +132,8 @@ struct TSearchAnswers::TState {
             TypedAsIs(typed, r.value) ? r.value + (from.empty() ? "" : " " + from) : TypedFrom(typed);
         a.text = left + " = " + answer;
         a.description = std::string(cat.name) + ": " + (from.empty() ? "" : from + " to ") + to;
+        a.fromName = from;
+        a.toName = to;
         a.phrase = std::string(typed);
         a.category = cat.name;
         a.id = std::to_string(nextId++);

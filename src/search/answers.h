@@ -15,7 +15,9 @@ class TSettingsStore;
 struct TSearchAnswer {
     std::string id;          // names the reading; Find takes it back
     std::string text;        // the answer, as the window copies a conversion
-    std::string description; // the category and the units as read
+    std::string description; // the category and the units as read, in English
+    std::string fromName;    // the units as read ("mile", empty in "Fractions"), the target ("kilometer",
+    std::string toName;      // "foot, inch")
     std::string phrase;      // the phrase that opens the window on this reading
     std::string category;    // the category's stored (English) name
 };

@@ -15,6 +15,7 @@
 
 #include "qsettingsstore.h"
 #include "service.h"
+#include "translations.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     std::future<TPreparedAnswers> prepared = std::async(std::launch::async, PrepareAnswers, settingsPath, decimal);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quantara"));
+    InstallUserLanguage();
     int idleSeconds = 60;
     QString record;
     const QStringList args = QCoreApplication::arguments();

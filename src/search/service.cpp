@@ -74,6 +74,11 @@ const TSearchAnswer* TSearchService::Find(const QString& id) const {
     return prepared_.answers ? prepared_.answers->Find(id.toStdString()) : nullptr;
 }
 
+QString TSearchService::Description(const TSearchAnswer& a) {
+    if (a.fromName.empty()) return tr("%1: %2").arg(Q(a.category), Q(a.toName));
+    return tr("%1: %2 to %3").arg(Q(a.category), Q(a.fromName), Q(a.toName));
+}
+
 TShellSearchProvider::TShellSearchProvider(TSearchService& service, QString iconName, QObject* parent)
     : QObject(parent), service_(service), iconName_(std::move(iconName)) {}
 
@@ -96,7 +101,7 @@ QList<QVariantMap> TShellSearchProvider::GetResultMetas(const QStringList& ident
         if (!a) continue;
         metas << QVariantMap{{QStringLiteral("id"), id},
                              {QStringLiteral("name"), Q(a->text)},
-                             {QStringLiteral("description"), Q(a->description)},
+                             {QStringLiteral("description"), TSearchService::Description(*a)},
                              {QStringLiteral("gicon"), iconName_},
                              {QStringLiteral("clipboardText"), Q(a->text)}};
     }
@@ -168,7 +173,7 @@ TRunnerMatches TRunner::Match(const QString& query) {
         m.type = PossibleMatch;
         m.relevance = relevance;
         relevance *= 0.9;
-        m.properties = {{QStringLiteral("subtext"), Q(a.description)},
+        m.properties = {{QStringLiteral("subtext"), TSearchService::Description(a)},
                         {QStringLiteral("category"), QStringLiteral("Quantara")},
                         {QStringLiteral("actions"), QStringList{QLatin1String(CopyAction), QLatin1String(OpenAction)}}};
         matches << m;

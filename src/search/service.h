@@ -45,6 +45,8 @@ public:
 
     std::vector<TSearchAnswer> Answer(const QString& typed);
     const TSearchAnswer* Find(const QString& id) const;
+    // The reading of an answer in the user's language: "Length: mile to kilometer".
+    static QString Description(const TSearchAnswer& a);
     TSearchActions& Actions() { return actions_; }
     // Restarts the idle timer.
     void Touch();
