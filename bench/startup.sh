@@ -7,6 +7,10 @@
 # the ratios of each start to the floor's start just before it.
 #
 #   bench/startup.sh [runs]        (default 5; QUANTARA_BIN overrides build/src/ui/quantara)
+#
+# With QUANTARA_ENGLISH_BASELINE=1 the program in the caller's language is set against the
+# program itself started in English (LANG=en_US.UTF-8) instead of the floor, in the same pairs:
+#   LANG=de_DE.UTF-8 QUANTARA_ENGLISH_BASELINE=1 bench/startup.sh 15   (goal: at most 1.05)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bin=${QUANTARA_BIN:-build/src/ui/quantara}
@@ -29,18 +33,21 @@ mkdir -m 700 "$home/run"
 # window is mapped: no polling loop competes with the program for the processor.
 # -noreset keeps the server from resetting between runs, when its last client has gone: a
 # start during the reset cannot connect.
-HOME="$home" BIN="$(realpath "$bin")" FLOOR="$(realpath "$floor")" MAPWAIT="$(realpath "$mapwait")" RUNS="$runs" \
+ENGLISH="${QUANTARA_ENGLISH_BASELINE:-}" HOME="$home" BIN="$(realpath "$bin")" FLOOR="$(realpath "$floor")" MAPWAIT="$(realpath "$mapwait")" RUNS="$runs" \
   xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1920x1080x24 -noreset" bash -c '
   set -u
   for i in $(seq "$RUNS"); do
    for prog in floor quantara; do
-    exe=$BIN; [ "$prog" = floor ] && exe=$FLOOR
+    exe=$BIN; lang=()
+    if [ "$prog" = floor ]; then
+      if [ -n "$ENGLISH" ]; then lang=(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8); else exe=$FLOOR; fi
+    fi
     rm -rf "$HOME/run"/*
     # The machine may have dropped some of the files from its cache since the last start (the
     # kernel pages out what has not been used for a while): both programs start from a
     # warm cache, with every file the last start of that program mapped read in again.
     [ -f "$HOME/$prog.files" ] && xargs -d "\n" cat <"$HOME/$prog.files" >/dev/null 2>&1
-    if ! read -r ms pid < <(XDG_CONFIG_HOME="$HOME/config" XDG_RUNTIME_DIR="$HOME/run" "$MAPWAIT" Quantara "$exe" 2>"$HOME/log"); then
+    if ! read -r ms pid < <(XDG_CONFIG_HOME="$HOME/config" XDG_RUNTIME_DIR="$HOME/run" "${lang[@]}" "$MAPWAIT" Quantara "$exe" 2>"$HOME/log"); then
       echo "run $i: no window appeared" >&2; cat "$HOME/log" >&2; exit 1
     fi
     sleep 0.5 # let the first paint settle before reading the peak
@@ -63,5 +70,11 @@ done
 # The machine's load drifts between runs; each start of the program is set against the
 # floor's start just before it, and the ratios' median is the figure.
 ratio=$(awk '$1 == "floor" { f = $4 } $1 == "quantara" { print $4 / f }' "$home/results" | median)
+if [ -n "${QUANTARA_ENGLISH_BASELINE:-}" ]; then
+  # "floor" above is the program in English.
+  awk -v r="$ratio" -v qb="$quantara_mb" -v fb="$floor_mb" -v l="${LANGUAGE:-${LC_ALL:-${LC_MESSAGES:-${LANG:-}}}}" 'BEGIN {
+    printf "quantara in %s / in English: time %.3f (goal: at most 1.05), memory %.3f\n", l, r, qb / fb }'
+  exit 0
+fi
 awk -v r="$ratio" -v qb="$quantara_mb" -v fb="$floor_mb" 'BEGIN {
   printf "quantara / floor: time %.2f (goal: at most 1.2), memory %.2f (goal: at most 1.15)\n", r, qb / fb }'
