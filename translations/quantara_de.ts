@@ -88,6 +88,97 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>invalid or incomplete expression</source>
+        <translation>ungültiger oder unvollständiger Ausdruck</translation>
+    </message>
+    <message>
+        <source>result too large</source>
+        <translation>Ergebnis zu groß</translation>
+    </message>
+    <message>
+        <source>error finding atmospheric value</source>
+        <translation>Fehler beim Bestimmen des atmosphärischen Werts</translation>
+    </message>
+    <message>
+        <source>source value must be &gt;= 0 and &lt;= 100 percent</source>
+        <translation>der Ausgangswert muss &gt;= 0 und &lt;= 100 Prozent sein</translation>
+    </message>
+    <message>
+        <source>source value must be &gt;= 0 and &lt; 90 degrees</source>
+        <translation>der Ausgangswert muss &gt;= 0 und &lt; 90 Grad sein</translation>
+    </message>
+    <message>
+        <source>invalid binary number</source>
+        <translation>ungültige Binärzahl</translation>
+    </message>
+    <message>
+        <source>invalid octal number</source>
+        <translation>ungültige Oktalzahl</translation>
+    </message>
+    <message>
+        <source>invalid decimal number</source>
+        <translation>ungültige Dezimalzahl</translation>
+    </message>
+    <message>
+        <source>invalid hexadecimal number</source>
+        <translation>ungültige Hexadezimalzahl</translation>
+    </message>
+    <message>
+        <source>invalid Roman numeral</source>
+        <translation>ungültige römische Zahl</translation>
+    </message>
+    <message>
+        <source>unknown unit %1; did you mean %2?</source>
+        <translation>unbekannte Einheit %1; meinten Sie %2?</translation>
+    </message>
+    <message>
+        <source>a value converts without a unit only into %1 or %2: %3 is in %4</source>
+        <translation>ein Wert ohne Einheit lässt sich nur in %1 oder %2 umrechnen: %3 gehört zu %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4) share no category</source>
+        <translation>%1 (%2) und %3 (%4) haben keine gemeinsame Kategorie</translation>
+    </message>
+    <message>
+        <source>read %1 as %2; for %3 write %4</source>
+        <translation>%1 als %2 gelesen; für %3 schreiben Sie %4</translation>
+    </message>
+    <message>
+        <source>a unit is missing: type a value and a unit, as in %1</source>
+        <translation>es fehlt eine Einheit: Geben Sie einen Wert und eine Einheit ein, etwa %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>unknown unit %1</source>
+        <translation>unbekannte Einheit %1</translation>
+    </message>
+    <message>
+        <source>%1 is ambiguous; it can be:</source>
+        <translation>%1 ist mehrdeutig; gemeint sein kann:</translation>
+    </message>
+    <message>
+        <source>read as %1; for %2 write %3</source>
+        <translation>als %1 gelesen; für %2 schreiben Sie %3</translation>
+    </message>
+    <message>
+        <source>invalid base-%1 number</source>
+        <translation>ungültige Zahl zur Basis %1</translation>
+    </message>
+</context>
+<context>
     <name>Quantara</name>
     <message>
         <source>An unexpected error occurred.</source>

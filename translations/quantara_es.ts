@@ -88,6 +88,97 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>invalid or incomplete expression</source>
+        <translation>expresión no válida o incompleta</translation>
+    </message>
+    <message>
+        <source>result too large</source>
+        <translation>resultado demasiado grande</translation>
+    </message>
+    <message>
+        <source>error finding atmospheric value</source>
+        <translation>error al calcular el valor atmosférico</translation>
+    </message>
+    <message>
+        <source>source value must be &gt;= 0 and &lt;= 100 percent</source>
+        <translation>el valor de origen debe ser &gt;= 0 y &lt;= 100 por ciento</translation>
+    </message>
+    <message>
+        <source>source value must be &gt;= 0 and &lt; 90 degrees</source>
+        <translation>el valor de origen debe ser &gt;= 0 y &lt; 90 grados</translation>
+    </message>
+    <message>
+        <source>invalid binary number</source>
+        <translation>número binario no válido</translation>
+    </message>
+    <message>
+        <source>invalid octal number</source>
+        <translation>número octal no válido</translation>
+    </message>
+    <message>
+        <source>invalid decimal number</source>
+        <translation>número decimal no válido</translation>
+    </message>
+    <message>
+        <source>invalid hexadecimal number</source>
+        <translation>número hexadecimal no válido</translation>
+    </message>
+    <message>
+        <source>invalid Roman numeral</source>
+        <translation>número romano no válido</translation>
+    </message>
+    <message>
+        <source>unknown unit %1; did you mean %2?</source>
+        <translation>unidad desconocida %1; ¿quiso decir %2?</translation>
+    </message>
+    <message>
+        <source>a value converts without a unit only into %1 or %2: %3 is in %4</source>
+        <translation>un valor sin unidad solo se convierte a %1 o %2: %3 pertenece a %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4) share no category</source>
+        <translation>%1 (%2) y %3 (%4) no comparten ninguna categoría</translation>
+    </message>
+    <message>
+        <source>read %1 as %2; for %3 write %4</source>
+        <translation>%1 se leyó como %2; para %3, escriba %4</translation>
+    </message>
+    <message>
+        <source>a unit is missing: type a value and a unit, as in %1</source>
+        <translation>falta una unidad: escriba un valor y una unidad, como %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> o </translation>
+    </message>
+    <message>
+        <source>unknown unit %1</source>
+        <translation>unidad desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 is ambiguous; it can be:</source>
+        <translation>%1 es ambiguo; puede ser:</translation>
+    </message>
+    <message>
+        <source>read as %1; for %2 write %3</source>
+        <translation>se leyó como %1; para %2, escriba %3</translation>
+    </message>
+    <message>
+        <source>invalid base-%1 number</source>
+        <translation>número no válido en base %1</translation>
+    </message>
+</context>
+<context>
     <name>Quantara</name>
     <message>
         <source>An unexpected error occurred.</source>

@@ -88,6 +88,97 @@
     </message>
 </context>
 <context>
+    <name>Messages</name>
+    <message>
+        <source>invalid or incomplete expression</source>
+        <translation>expression invalide ou incomplète</translation>
+    </message>
+    <message>
+        <source>result too large</source>
+        <translation>résultat trop grand</translation>
+    </message>
+    <message>
+        <source>error finding atmospheric value</source>
+        <translation>erreur lors du calcul de la valeur atmosphérique</translation>
+    </message>
+    <message>
+        <source>source value must be &gt;= 0 and &lt;= 100 percent</source>
+        <translation>la valeur de départ doit être &gt;= 0 et &lt;= 100 pour cent</translation>
+    </message>
+    <message>
+        <source>source value must be &gt;= 0 and &lt; 90 degrees</source>
+        <translation>la valeur de départ doit être &gt;= 0 et &lt; 90 degrés</translation>
+    </message>
+    <message>
+        <source>invalid binary number</source>
+        <translation>nombre binaire invalide</translation>
+    </message>
+    <message>
+        <source>invalid octal number</source>
+        <translation>nombre octal invalide</translation>
+    </message>
+    <message>
+        <source>invalid decimal number</source>
+        <translation>nombre décimal invalide</translation>
+    </message>
+    <message>
+        <source>invalid hexadecimal number</source>
+        <translation>nombre hexadécimal invalide</translation>
+    </message>
+    <message>
+        <source>invalid Roman numeral</source>
+        <translation>nombre romain invalide</translation>
+    </message>
+    <message>
+        <source>unknown unit %1; did you mean %2?</source>
+        <translation>unité inconnue %1&#xa0;; vouliez-vous dire %2&#xa0;?</translation>
+    </message>
+    <message>
+        <source>a value converts without a unit only into %1 or %2: %3 is in %4</source>
+        <translation>une valeur sans unité ne se convertit qu’en %1 ou en %2&#xa0;: %3 appartient à %4</translation>
+    </message>
+    <message>
+        <source>%1 (%2) and %3 (%4) share no category</source>
+        <translation>%1 (%2) et %3 (%4) n’ont aucune catégorie en commun</translation>
+    </message>
+    <message>
+        <source>read %1 as %2; for %3 write %4</source>
+        <translation>%1 lu comme %2&#xa0;; pour %3, écrivez %4</translation>
+    </message>
+    <message>
+        <source>a unit is missing: type a value and a unit, as in %1</source>
+        <translation>il manque une unité&#xa0;: saisissez une valeur et une unité, par exemple %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>unknown unit %1</source>
+        <translation>unité inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 is ambiguous; it can be:</source>
+        <translation>%1 est ambigu&#xa0;; il peut s’agir de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>read as %1; for %2 write %3</source>
+        <translation>lu comme %1&#xa0;; pour %2, écrivez %3</translation>
+    </message>
+    <message>
+        <source>invalid base-%1 number</source>
+        <translation>nombre invalide en base %1</translation>
+    </message>
+</context>
+<context>
     <name>Quantara</name>
     <message>
         <source>An unexpected error occurred.</source>

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QClipboard>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
@@ -31,6 +32,7 @@
 #include "productinfo.h"
 #include "qsettingsstore.h"
 #include "translations.h"
+#include "wordsfield.h"
 #include "windowfixture.h"
 
 namespace {
@@ -236,6 +238,9 @@ private slots:
     void everyWindowTranslated_data();
     void everyWindowTranslated();
     void englishFits();
+    void wordsMessagesTranslated_data();
+    void wordsMessagesTranslated();
+    void errorInTheResultTranslated();
     void settingsTheSameInEveryLanguage();
     void cleanup() { InstallTranslations(QStringLiteral("en")); }
 };
@@ -293,6 +298,45 @@ void TestTranslations::englishFits() {
     for (const auto& [window, shown] : Tour())
         for (const QString& c : shown.clipped) clipped.append(window + QStringLiteral(" | ") + c);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::wordsMessagesTranslated_data() {
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("german"); // a pattern: names in it may be the catalogue's
+    QTest::newRow("a typo") << "5 fot to m" << "^unbekannte Einheit „fot“; meinten Sie „[^“]+“( oder „[^“]+“)?\\?$";
+    QTest::newRow("nothing close") << "5 xyzzy to m" << "^unbekannte Einheit „xyzzy“$";
+    QTest::newRow("no common category") << "5 kg to m" << "^„kg“ \\(„.+“\\) und „m“ \\(„.+“\\) haben keine gemeinsame Kategorie$";
+    QTest::newRow("several readings") << "3 oz" << "^„oz“ ist mehrdeutig; gemeint sein kann:$";
+    QTest::newRow("the category preferred") << "3 pt to l" << "^als „.+“ gelesen; für „.+“ schreiben Sie „3 dry pt to l“$";
+    QTest::newRow("the unit preferred") << "5 stone to kg" << "^„stone“ als „.+“ gelesen; für „stone“ schreiben Sie „5 .+ to kg“$";
+    QTest::newRow("a value alone") << "5" << "^es fehlt eine Einheit: Geben Sie einen Wert und eine Einheit ein, etwa „5 mi in km“$";
+}
+
+void TestTranslations::wordsMessagesTranslated() {
+    QFETCH(QString, phrase);
+    QFETCH(QString, german);
+    QVERIFY(InstallTranslations(QStringLiteral("de")));
+    TWindowFixture f;
+    f.W().Actions().act_Action_ConvertWords->trigger();
+    TWordsBar* bar = f.W().WordsBar();
+    QVERIFY(bar);
+    bar->txt_Words->setText(phrase);
+    QTest::keyClick(bar->txt_Words, Qt::Key_Return);
+    const QString shown = bar->lab_WordsMessage->text();
+    QVERIFY2(QRegularExpression(german).match(shown).hasMatch(), qPrintable(shown));
+}
+
+void TestTranslations::errorInTheResultTranslated() {
+    QVERIFY(InstallTranslations(QStringLiteral("fr")));
+    TWindowFixture f;
+    f.Show(QStringLiteral("Length"));
+    f.Units(QStringLiteral("mile"), QStringLiteral("meter"));
+    f.Type(QStringLiteral("2*("));
+    QCOMPARE(f.Out(), QStringLiteral("expression invalide ou incomplète"));
+    // An error is no conversion: Copy Conversion leaves the clipboard alone.
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    f.W().Actions().act_Edit_CopyConversion->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
 }
 
 void TestTranslations::settingsTheSameInEveryLanguage() {

@@ -20,6 +20,7 @@
 #include "frm_main.h"
 #include "inputfilter.h"
 #include "numbers.h"
+#include "messagetext.h"
 #include "resulttext.h"
 
 namespace {
@@ -123,7 +124,9 @@ void Tfrm_Main::SetInputText(const std::string& text) {
 }
 
 void Tfrm_Main::SetOutputText(const std::string& text) {
-    pan->txt_Out->setText(Q(text));
+    pan->txt_Out->setText(ResultShown(text));
+    // Shown in the language of the window, an error text is told from a value by this mark.
+    pan->txt_Out->setProperty("conversionError", IsConversionErrorText(text));
     // Long results read from their first digit.
     pan->txt_Out->setCursorPosition(0);
 }
@@ -152,7 +155,7 @@ void Tfrm_Main::SetCategoryKind(bool fractions, bool pressure) { pan->SetKind(fr
 
 void Tfrm_Main::SetValueCell(int i, const std::string& text) {
     // Long values and messages are cut to the column; the tooltip has them whole.
-    if (QTreeWidgetItem* item = pan->list_Out->topLevelItem(i)) item->setText(1, Q(text));
+    if (QTreeWidgetItem* item = pan->list_Out->topLevelItem(i)) item->setText(1, ResultShown(text));
 }
 
 void Tfrm_Main::act_Action_InvertExecute() {
@@ -211,7 +214,7 @@ void Tfrm_Main::act_Edit_CopyConversionExecute() {
     if (input.isEmpty() || InputIndex() < 0 || OutputIndex() < 0) return;
     const QString result = pan->txt_Out->text();
     // An error is no conversion worth keeping.
-    if (result.isEmpty() || IsConversionErrorText(result.toStdString())) return;
+    if (result.isEmpty() || pan->txt_Out->property("conversionError").toBool()) return;
     const QString line =
         Categories->activecat == FractionsCat
             ? input + QStringLiteral(" = ") + result

@@ -12,6 +12,7 @@
 #include "catalog.h"
 #include "config.h"
 #include "frm_main.h"
+#include "messagetext.h"
 #include "numbers.h"
 #include "phrase.h"
 #include "productinfo.h"
@@ -96,7 +97,7 @@ TQuickAnswer Tfrm_Main::QuickAnswer(const QString& text) {
     if (!Categories || !m_quickWords) return {};
     const TPhraseResult r = m_quickWords->Resolve(text.toStdString(), NumberSeparators.decimal);
     if (r.status == TPhraseResult::TStatus::Empty) return {};
-    if (r.status != TPhraseResult::TStatus::Resolved) return {Q(r.message), {}};
+    if (r.status != TPhraseResult::TStatus::Resolved) return {PhraseMessageShown(r.message), {}};
     const TPhraseChoice& c = r.choice;
     if (c.cat < 1 || c.cat > Categories->count) return {};
     const TUnits& cat = Categories->Category(c.cat);
@@ -108,7 +109,7 @@ TQuickAnswer Tfrm_Main::QuickAnswer(const QString& text) {
     std::string answer;
     const bool ok = PhraseAnswer(*Categories, r, answer);
     if (c.cat == PressureCat) SetPressureIndexes(pressureIn, pressureOut);
-    if (!ok || answer.empty()) return {Q(answer), {}};
+    if (!ok || answer.empty()) return {ResultShown(answer), {}};
     const QString from = c.from > 0 && c.from <= cat.count ? QLatin1Char(' ') + Q(cat.Unit(c.from).name) : QString();
     return {Q(answer), Q(r.value) + from + QStringLiteral(" = ") + Q(answer)};
 }

@@ -14,6 +14,7 @@
 #include "catalog.h"
 #include "conversionpanel.h"
 #include "frm_main.h"
+#include "messagetext.h"
 #include "numbers.h"
 #include "symbols.h"
 
@@ -184,22 +185,22 @@ void TWordsBar::txt_WordsReturn() {
     switch (r.status) {
     case TPhraseResult::TStatus::Empty: ShowMessage(HelpText()); return;
     case TPhraseResult::TStatus::Ambiguous:
-        ShowMessage(Q(r.message));
+        ShowMessage(PhraseMessageShown(r.message));
         ShowCandidates(r);
         return;
     case TPhraseResult::TStatus::Unknown:
     case TPhraseResult::TStatus::Mismatch:
-    case TPhraseResult::TStatus::Incomplete: ShowMessage(Q(r.message)); return;
+    case TPhraseResult::TStatus::Incomplete: ShowMessage(PhraseMessageShown(r.message)); return;
     case TPhraseResult::TStatus::Resolved: break;
     }
     Apply(r.choice, r);
     // A mixed answer, or a unit the catalogue lacks: the lists show the unit it is made of,
     // the answer stands beside the field.
-    QString message = Q(r.note);
+    QString message = PhraseMessageShown(r.note);
     if (r.Composed()) {
         std::string answer;
         PhraseAnswer(*Categories, r, answer);
-        message = Q(answer) + (message.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + message);
+        message = ResultShown(answer) + (message.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + message);
     }
     ShowMessage(message);
     txt_Words->selectAll();

@@ -1,0 +1,15 @@
+#pragma once
+// The conversion core writes its messages in English (the command line prints them as they
+// are); the window shows them in the language of its other texts. A message of a form not
+// known here stays English.
+#include <QString>
+
+#include <string>
+
+// An error text of a conversion ("result too large") in the language shown; any other text
+// (a value) as it is.
+QString ResultShown(const std::string& text);
+
+// A message or note of the words reader ("unknown unit "fot"; did you mean "foot"?") in the
+// language shown.
+QString PhraseMessageShown(const std::string& text);
