@@ -98,9 +98,15 @@ private slots:
         QTest::newRow("build day") << late << QDateTime(QDate(2010, 3, 5), QTime(23, 59, 30), Qt::UTC) << 0;
         QTest::newRow("a week and a day") << late << QDateTime(QDate(2010, 3, 13), QTime(0, 0), Qt::UTC) << 8;
         QTest::newRow("clock behind the build") << late << QDateTime(QDate(2010, 3, 4), QTime(12, 0), Qt::UTC) << -1;
-        // 00:30 at UTC+2 is still the build day in UTC.
+        // Both days are the user's: 23:59 UTC is 01:59 the next day at UTC+2.
         QTest::newRow("local time east of UTC")
             << late << QDateTime(QDate(2010, 3, 6), QTime(0, 30), Qt::OffsetFromUTC, 2 * 3600) << 0;
+        const QString noon = QStringLiteral("2010-03-05 12:00:00");
+        QTest::newRow("a week and a day east, a week in UTC")
+            << noon << QDateTime(QDate(2010, 3, 13), QTime(1, 0), Qt::OffsetFromUTC, 2 * 3600) << 8;
+        QTest::newRow("a week and a day west, a week in UTC")
+            << QStringLiteral("2010-03-06 02:00:00") << QDateTime(QDate(2010, 3, 13), QTime(18, 0), Qt::OffsetFromUTC, -5 * 3600)
+            << 8;
         QTest::newRow("unreadable build date") << "garbage" << QDateTime(QDate(2010, 3, 6), QTime(0, 1), Qt::UTC)
                                                << 40241;
     }
@@ -111,6 +117,28 @@ private slots:
         ProductInfoOverride() = Info(lastCompiled);
         ProductClockOverride() = now;
         QCOMPARE(GetDaysSinceBuild(), expected);
+    }
+
+    // The date shown is the build's day where the user is, the day the reminder counts from.
+    void buildDateTextInLocalTime_data() {
+        QTest::addColumn<QString>("lastCompiled");
+        QTest::addColumn<int>("offsetHours");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("UTC") << "2010-12-31 23:30:00" << 0 << "Dec 31 2010" << "2010";
+        QTest::newRow("east, past midnight") << "2010-12-31 23:30:00" << 2 << "Jan 01 2011" << "2011";
+        QTest::newRow("west, before midnight") << "2011-01-01 03:00:00" << -5 << "Dec 31 2010" << "2010";
+        QTest::newRow("unreadable, west") << "garbage" << -5 << "Jan 01 1900" << "1900";
+    }
+    void buildDateTextInLocalTime() {
+        QFETCH(QString, lastCompiled);
+        QFETCH(int, offsetHours);
+        QFETCH(QString, expected);
+        QFETCH(QString, notice);
+        ProductInfoOverride() = Info(lastCompiled);
+        ProductClockOverride() = QDateTime(QDate(2011, 6, 1), QTime(12, 0), Qt::OffsetFromUTC, offsetHours * 3600);
+        QCOMPARE(GetBuildDateText(), expected);
+        QCOMPARE(GetNoticeText(), "Copyright \u00A9 " + notice + " Corvane Software");
     }
 
     void makerAddresses() {

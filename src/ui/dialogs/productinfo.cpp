@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QTimeZone>
 
 #include "buildinfo.h"
 
@@ -19,6 +20,18 @@ bool AllDigits(const QString& s) {
     for (QChar c : s)
         if (c < u'0' || c > u'9') return false;
     return !s.isEmpty();
+}
+
+// The zone whose days the user counts: the system's, or that of the clock a test set.
+QTimeZone LocalZone() {
+    return ProductClockOverride() ? ProductClockOverride()->timeZone() : QTimeZone::systemTimeZone();
+}
+
+// The day of the build in the user's time: a build late in the evening in UTC is already the
+// next day east of it. An unreadable build time stays the 1 January 1900 it stands for.
+QDate LocalBuildDay() {
+    const QDateTime build = GetBuildDate();
+    return build == Epoch1900() ? build.date() : build.toTimeZone(LocalZone()).date();
 }
 
 }  // namespace
@@ -71,21 +84,20 @@ QDateTime GetBuildDate() {
 }
 
 QString GetBuildDateText() {
-    const QDate d = GetBuildDate().date();
+    const QDate d = LocalBuildDay();
     return QLocale::system().monthName(d.month(), QLocale::ShortFormat) + u' ' +
            QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')) + u' ' +
            QString::number(d.year());
 }
 
 QString GetNoticeText() {
-    return QStringLiteral("Copyright \u00A9 ") + QString::number(GetBuildDate().date().year()) +
+    return QStringLiteral("Copyright \u00A9 ") + QString::number(LocalBuildDay().year()) +
            QStringLiteral(" ") + GetMakerName();
 }
 
 int32_t GetDaysSinceBuild() {
-    const QDateTime now =
-        ProductClockOverride() ? *ProductClockOverride() : QDateTime::currentDateTimeUtc();
-    return static_cast<int32_t>(GetBuildDate().date().daysTo(now.toUTC().date()));
+    const QDateTime now = ProductClockOverride() ? *ProductClockOverride() : QDateTime::currentDateTime();
+    return static_cast<int32_t>(LocalBuildDay().daysTo(now.toTimeZone(LocalZone()).date()));
 }
 
 QString GetApplicationId() { return QStringLiteral(QUANTARA_BUILD_APP_ID); }

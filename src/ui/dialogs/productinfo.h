@@ -21,7 +21,7 @@ struct TProductInfo {
 TProductInfo BuiltProductInfo();
 // When set, every function below reads these values instead of the build's (tests).
 std::optional<TProductInfo>& ProductInfoOverride();
-// When set, the "now" of GetDaysSinceBuild (tests).
+// When set, the "now" of GetDaysSinceBuild, and its zone the user's (tests).
 std::optional<QDateTime>& ProductClockOverride();
 // When set, what GetColourDepth reports (tests).
 std::optional<int32_t>& ColourDepthOverride();
@@ -31,11 +31,11 @@ bool IsPreRelease();
 QString GetVersionText();
 // The build time (UTC); 1 January 1900 00:00 when "LastCompiled" is missing or unreadable.
 QDateTime GetBuildDate();
-// "Mar 05 2010".
+// "Mar 05 2010": the day of the build in the user's local time, as the dates below.
 QString GetBuildDateText();
 // "Copyright © <build year> Corvane Software".
 QString GetNoticeText();
-// Today's date minus the build date, in whole days, both taken in UTC.
+// Today's date minus the build date, in whole days, both taken in the user's local time.
 int32_t GetDaysSinceBuild();
 QString GetMakerName();
 QString GetMakerEmail();
