@@ -41,11 +41,12 @@ void Error(const std::string& message) { std::fprintf(stderr, "quantara-cli: %s\
 constexpr std::size_t MaxEchoChars = 60;
 
 // What the user typed, fit to be shown in a message on a terminal: control characters
-// (which could drive the terminal) and bytes that are not UTF-8 written as escapes, and a
-// text longer than limit characters cut with "…".
+// (which could drive the terminal), format characters (which could turn the message around
+// or hide part of it, as a right-to-left override does) and bytes that are not UTF-8 written
+// as escapes, and a text longer than limit characters cut with "…".
 std::string Echo(std::string_view typed, std::size_t limit = MaxEchoChars) {
     const auto escape = [](const char* format, unsigned value) {
-        char buf[8];
+        char buf[16];
         std::snprintf(buf, sizeof buf, format, value);
         return std::string(buf);
     };
@@ -66,8 +67,8 @@ std::string Echo(std::string_view typed, std::size_t limit = MaxEchoChars) {
             piece = "\\t";
         } else if (cp < 0x20 || cp == 0x7F) {
             piece = escape("\\x%02X", static_cast<unsigned>(cp));
-        } else if (cp >= 0x80 && cp < 0xA0) {
-            piece = escape("\\u%04X", static_cast<unsigned>(cp));
+        } else if ((cp >= 0x80 && cp < 0xA0) || IsFormatCharacter(cp)) {
+            piece = escape(cp > 0xFFFF ? "\\U%08X" : "\\u%04X", static_cast<unsigned>(cp));
         } else {
             piece.assign(typed.substr(i, len));
         }
@@ -107,7 +108,7 @@ int32_t FindCategory(const std::string& name) {
 }
 
 int32_t FindUnit(const TUnits& cat, const std::string& name) {
-    const int32_t pos = cat.GetUnitPos(name);
+    const int32_t pos = cat.GetUnitPos(WithPlainLetters(name));
     if (pos < 0)
         Error("unknown unit " + QuotedEcho(name) + " in category " + Quoted(cat.name) +
               DidYouMean(CloseNames(name, cat.allunits)) + " (quantara-cli list " + Quoted(cat.name) + " shows them all)");

@@ -51,6 +51,38 @@ std::size_t Utf8Sequence(std::string_view s, std::size_t i, char32_t& cp) {
     return len;
 }
 
+bool IsFormatCharacter(char32_t c) {
+    // The format characters (general category Cf) of Unicode 15, and U+2028 and U+2029.
+    static constexpr struct {
+        char32_t first, last;
+    } kRanges[] = {
+        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+        {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+        {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+        {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F},
+    };
+    return std::any_of(std::begin(kRanges), std::end(kRanges),
+                       [c](const auto& r) { return c >= r.first && c <= r.last; });
+}
+
+std::string WithPlainLetters(std::string_view s) {
+    static constexpr struct {
+        std::string_view sign, letter;
+    } kSigns[] = {
+        {"\xE2\x84\xAA", "K"},        // Kelvin sign
+        {"\xE2\x84\xA6", "\xCE\xA9"}, // ohm sign: capital omega
+        {"\xE2\x84\xAB", "\xC3\x85"}, // angstrom sign: capital A with ring
+    };
+    std::string out(s);
+    // All three signs begin with the same two bytes.
+    if (out.find("\xE2\x84") == std::string::npos) return out;
+    for (const auto& [sign, letter] : kSigns)
+        for (std::size_t at = out.find(sign); at != std::string::npos; at = out.find(sign, at + letter.size()))
+            out.replace(at, sign.size(), letter);
+    return out;
+}
+
 bool IsUtf8(std::string_view s) {
     char32_t cp = 0;
     for (std::size_t i = 0; i < s.size();) {

@@ -34,6 +34,16 @@ bool IsUtf8(std::string_view s);
 // Returns the UTF-16 code units of s (invalid bytes become U+FFFD).
 std::u16string ToUtf16(std::string_view s);
 
+// Returns true for the characters that change how the text around them reads while showing
+// nothing themselves: the format characters (bidirectional controls and marks, zero-width
+// joiners and spaces, the byte order mark, tags, ...) and the line and paragraph separators.
+bool IsFormatCharacter(char32_t c);
+
+// Returns s with the signs that Unicode holds to be another character written as that
+// character: the Kelvin sign (U+212A) as K, the ohm sign (U+2126) as Ω, the angstrom sign
+// (U+212B) as Å. They look the same, and are typed and pasted for them.
+std::string WithPlainLetters(std::string_view s);
+
 // Returns the number of characters (code points) in s.
 std::size_t Utf8Length(std::string_view s);
 

@@ -1424,7 +1424,7 @@ TPhraseResult TUnitWords::Mixed(const std::vector<std::string_view>& words, cons
 }
 
 TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& decimal) const {
-    std::string text = MarksAsWords(DegreesAsSigns(std::string(phrase)));
+    std::string text = MarksAsWords(DegreesAsSigns(WithPlainLetters(phrase)));
     text = ReplaceAll(std::move(text), "->", " -> ");
     text = ReplaceAll(std::move(text), "=>", " => ");
     text = ReplaceAll(std::move(text), kConnectors[7], std::string(" ") + kConnectors[7] + " ");

@@ -306,6 +306,14 @@ TEST_F(CliTest, TypedTextInMessagesIsEscapedAndCut) {
         {{"list", "--" + std::string(100000, 'y')}, "unknown option --" + std::string(58, 'y') + "…"},
         {{"convert", "--format", "\x1B]0;title\x07", "Length", "1", "mile", "meter"},
          "not \"\\x1B]0;title\\x07\""},
+        // Format characters could turn the message around or hide part of it.
+        {{"convert", "Length", "1", "mile", "\xE2\x80\xAE" "tf"}, "unknown unit \"\\u202Etf\""},
+        {{"convert", "Len\xE2\x80\x8Bgth", "1", "mile", "meter"}, "unknown category \"Len\\u200Bgth\""},
+        {{"convert", "Length", "1", "mile", "\xE2\x81\xA6" "met\xE2\x81\xA9" "er\xEF\xBB\xBF"},
+         "unknown unit \"\\u2066met\\u2069er\\uFEFF\""},
+        {{"convert", "Length", "1", "mi\xE2\x80\xA8le", "meter"}, "unknown unit \"mi\\u2028le\""},
+        {{"convert", "Length", "1", "mile", "met\xC2\xAD" "er"}, "unknown unit \"met\\u00ADer\""},
+        {{"convert", "Length", "1", "mile", "m\xF3\xA0\x81\x81"}, "unknown unit \"m\\U000E0041\""},
     };
     for (const auto& c : cases) {
         const TRun run = Run(c.args);
@@ -316,6 +324,10 @@ TEST_F(CliTest, TypedTextInMessagesIsEscapedAndCut) {
             const auto b = static_cast<unsigned char>(run.err[i]);
             const bool c1 = b == 0xC2 && i + 1 < run.err.size() && static_cast<unsigned char>(run.err[i + 1]) < 0xA0;
             EXPECT_FALSE((b < 0x20 && b != '\n') || b == 0x7F || c1) << "byte " << i << " of " << run.err;
+            char32_t cp = 0;
+            if (Utf8Sequence(run.err, i, cp) > 1) {
+                EXPECT_FALSE(IsFormatCharacter(cp)) << "byte " << i << " of " << run.err;
+            }
         }
     }
 }
@@ -350,6 +362,28 @@ TEST_F(CliTest, ConvertsPhrases) {
     EXPECT_EQ(Run({"convert", "Temperature", "100", "Fahrenheit", "Celsius"}).out, "37.77777778\n");
     // The reading the preference chose is named on stderr, with the other one.
     EXPECT_NE(Run({"100 °F in °C"}).err.find("\"100 delta °F in °C\""), std::string::npos);
+}
+
+// The Kelvin sign looks exactly like K and is pasted for it; the angstrom sign is the same
+// with its letter. Names and phrases read them as those letters.
+TEST_F(CliTest, LetterlikeSignsReadAsTheirLetters) {
+    const std::string kelvin = "\xE2\x84\xAA", angstrom = "\xE2\x84\xAB";
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } rows[] = {
+        {{"convert", "Temperature", "0", "Celsius", kelvin + "elvin"}, "273.15\n"},
+        {{"convert", "Temperature", "0", "Celsius", kelvin + "ELVIN"}, "273.15\n"},
+        {{"convert", "Specific Heat", "1", "BTU/pound °F", "kilojoule/kilogram °" + kelvin}, "4.1868\n"},
+        {{"0 °C to " + kelvin}, "273.15 Kelvin\n"},
+        {{"300", kelvin, "to", "°C"}, "26.85 Celsius\n"},
+        {{"10 " + angstrom + " to nm"}, "1 nanometer\n"},
+    };
+    for (const auto& r : rows) {
+        const TRun run = Run(r.args);
+        EXPECT_EQ(run.out, r.out) << ::testing::PrintToString(r.args) << run.err;
+        EXPECT_EQ(run.code, 0) << ::testing::PrintToString(r.args);
+    }
 }
 
 TEST_F(CliTest, PhraseWithOneUnitListsEveryUnit) {
