@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -98,22 +99,50 @@ void WriteFont(TSettingsStore& store, const std::string& prefix, const TFontSpec
     store.WriteBool("", prefix + "Italic", f.italic);
 }
 
-void LoadCustomCategories(TSource& src) {
-    src.At(KeyPath({CategoriesKey, "Custom"}), "CustomCategories");
-    const int32_t n = std::min(src.Integer("Count", 0), MaxStoredEntries);
-    for (int32_t i = 1; i <= n && Categories->count < TCategories::MaxCategories; ++i) {
-        const std::string name = src.String(src.Legacy() ? "Custom" + Nnn(i) : Nnn(i), "");
-        if (name.empty()) continue;
-        const TString50 base = ToString50(name);
-        for (int k = 0; k <= SuffixRetries; ++k) {
-            try {
-                const int32_t pos = Categories->Add(k == 0 ? base : base + UserSuffix(k));
-                Categories->Category(pos).custom = true;
-                break;
-            } catch (const std::exception&) {
-            }
+// Adds a stored custom category; a name taken already gets the first free suffix.
+void AddCustomCategory(const std::string& name) {
+    const TString50 base = ToString50(name);
+    for (int k = 0; k <= SuffixRetries; ++k) {
+        try {
+            const int32_t pos = Categories->Add(k == 0 ? base : base + UserSuffix(k));
+            Categories->Category(pos).custom = true;
+            break;
+        } catch (const std::exception&) {
         }
     }
+}
+
+// Reads the numbered entries 1, 2, ... of a list whose stored count is count: up to the count
+// and on past it while entries follow, so that a damaged count loses none of them. read(i)
+// reads entry i and returns whether anything is stored under its number. A count that
+// disagrees with the entries (negative, too small, too large) is damage, told on stderr.
+void ReadCounted(int32_t count, const std::string& what, const std::function<bool(int32_t)>& read) {
+    const int32_t counted = std::min(count, MaxStoredEntries);
+    int32_t stored = 0, last = 0;
+    for (int32_t i = 1; i <= MaxStoredEntries; ++i) {
+        if (read(i)) {
+            ++stored;
+            last = i;
+        } else if (i > counted) {
+            break;
+        }
+    }
+    if (count != last)
+        std::fprintf(stderr,
+                     "Quantara: the settings are damaged: the stored count of %s (%d) disagrees with the entries "
+                     "stored (%d); the entries are kept\n",
+                     what.c_str(), static_cast<int>(count), static_cast<int>(stored));
+}
+
+void LoadCustomCategories(TSource& src) {
+    src.At(KeyPath({CategoriesKey, "Custom"}), "CustomCategories");
+    ReadCounted(src.Integer("Count", 0), "custom categories", [&src](int32_t i) {
+        const std::string key = src.Legacy() ? "Custom" + Nnn(i) : Nnn(i);
+        if (!src.Exists(key)) return false;
+        const std::string name = src.String(key, "");
+        if (!name.empty() && Categories->count < TCategories::MaxCategories) AddCustomCategory(name);
+        return true;
+    });
 }
 
 void LoadTabOrder(TSource& src, TMainView& view) {
@@ -190,33 +219,38 @@ void LoadFonts(const TSource& src, TSettingsWindow& window) {
     }
 }
 
-void LoadCustomUnits(TSource& src, TUnits& cat, const std::string& storedDecimal) {
+void LoadCustomUnit(const TSource& src, TUnits& cat, const std::string& p, const std::string& storedDecimal) {
     const std::string& decimal = NumberSeparators.decimal;
-    const int32_t n = std::min(src.Integer("CustomCount", 0), MaxStoredEntries);
-    for (int32_t j = 1; j <= n && cat.count < TUnits::MaxUnits; ++j) {
-        const std::string p = "Custom" + Nnn(j);
-        const std::string name = src.String(p + "Name", "");
-        std::string text = src.String(p + "Data", "");
-        const std::string based = src.String(p + "Based", "");
-        if (storedDecimal != decimal) text = ReplaceChar(text, storedDecimal, decimal);
-        if (name.empty() || text.empty()) continue;
-        Extended factor = 0;
+    const std::string name = src.String(p + "Name", "");
+    std::string text = src.String(p + "Data", "");
+    const std::string based = src.String(p + "Based", "");
+    if (storedDecimal != decimal) text = ReplaceChar(text, storedDecimal, decimal);
+    if (name.empty() || text.empty() || cat.count >= TUnits::MaxUnits) return;
+    Extended factor = 0;
+    try {
+        factor = TextToFactor(text, decimal);
+    } catch (const std::exception&) {
+        return; // not a number: every retry would fail the same way
+    }
+    for (int k = 0; k <= SuffixRetries; ++k) {
         try {
-            factor = TextToFactor(text, decimal);
+            const int32_t pos = cat.Add(k == 0 ? name : name + UserSuffix(k), "", factor);
+            TUnitRec& u = cat.Unit(pos);
+            u.custom = true;
+            u.based = ToString50(based);
+            break;
         } catch (const std::exception&) {
-            continue; // not a number: every retry would fail the same way
-        }
-        for (int k = 0; k <= SuffixRetries; ++k) {
-            try {
-                const int32_t pos = cat.Add(k == 0 ? name : name + UserSuffix(k), "", factor);
-                TUnitRec& u = cat.Unit(pos);
-                u.custom = true;
-                u.based = ToString50(based);
-                break;
-            } catch (const std::exception&) {
-            }
         }
     }
+}
+
+void LoadCustomUnits(TSource& src, TUnits& cat, const std::string& storedDecimal) {
+    ReadCounted(src.Integer("CustomCount", 0), "custom units of " + Quoted(cat.name), [&](int32_t j) {
+        const std::string p = "Custom" + Nnn(j);
+        if (!src.Exists(p + "Name") && !src.Exists(p + "Data") && !src.Exists(p + "Based")) return false;
+        LoadCustomUnit(src, cat, p, storedDecimal);
+        return true;
+    });
 }
 
 // The numbered values prefix + "001", "002", ... up to the first one missing.

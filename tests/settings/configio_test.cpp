@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include <sys/stat.h>
@@ -438,6 +439,61 @@ TEST(LoadSettings, ACorruptCountDoesNotStallTheStart) {
     s.Load(store);
     EXPECT_NE(TSession::Find("Widgets"), nullptr);
     EXPECT_GT(TSession::Cat("Length").GetUnitPos("span"), 0);
+}
+
+// A count that disagrees with the entries it counts is damage: the entries stored are read
+// all the same, the damage is told on stderr, and the next save writes them back with their
+// true count, so nothing stored vanishes because one number is wrong.
+TEST(LoadSettings, ACountThatDisagreesWithItsEntriesLosesNone) {
+    const struct {
+        const char* what;
+        bool ofUnits; // the count of Length's custom units, else that of the custom categories
+        std::optional<int32_t> count; // nothing: no count stored
+        bool damaged;
+    } cases[] = {
+        {"right", false, 3, false},
+        {"negative", false, -5, true},
+        {"minus one", true, -1, true},
+        {"zero", false, 0, true},
+        {"missing", true, std::nullopt, true},
+        {"too small", true, 2, true},
+        {"too large", false, 7, true},
+        {"far too large", true, 2147483647, true},
+        {"right, units", true, 3, false},
+    };
+    const std::string d = "Categories/Data/Length";
+    for (const auto& c : cases) {
+        TMemoryStore store;
+        for (int i = 1; i <= 3; ++i) {
+            const std::string n = std::to_string(i);
+            store.WriteString("Categories/Custom", "00" + n, "Widgets " + n);
+            store.WriteString(d, "Custom00" + n + "Name", "span " + n);
+            store.WriteString(d, "Custom00" + n + "Data", n);
+        }
+        if (c.count) store.WriteInteger(c.ofUnits ? d : "Categories/Custom", c.ofUnits ? "CustomCount" : "Count", *c.count);
+        if (!c.ofUnits) store.WriteInteger(d, "CustomCount", 3);
+        if (c.ofUnits) store.WriteInteger("Categories/Custom", "Count", 3);
+        {
+            TSession s;
+            ::testing::internal::CaptureStderr();
+            s.Load(store);
+            const std::string err = ::testing::internal::GetCapturedStderr();
+            for (int i = 1; i <= 3; ++i) {
+                EXPECT_NE(TSession::Find("Widgets " + std::to_string(i)), nullptr) << c.what;
+                EXPECT_GT(TSession::Cat("Length").GetUnitPos("span " + std::to_string(i)), 0) << c.what;
+            }
+            EXPECT_EQ(err.find("damaged") != std::string::npos, c.damaged) << c.what << ": " << err;
+            if (c.damaged) {
+                EXPECT_NE(err.find(c.ofUnits ? "custom units of \"Length\"" : "custom categories"), std::string::npos)
+                    << c.what << ": " << err;
+            }
+            ASSERT_TRUE(s.Save(store));
+        }
+        EXPECT_EQ(store.Value("Categories/Custom", "Count"), TStoredValue::Integer(3)) << c.what;
+        EXPECT_EQ(store.Value(d, "CustomCount"), TStoredValue::Integer(3)) << c.what;
+        EXPECT_EQ(store.ReadString("Categories/Custom", "003", ""), "Widgets 3") << c.what;
+        EXPECT_EQ(store.ReadString(d, "Custom003Name", ""), "span 3") << c.what;
+    }
 }
 
 TEST(LoadSettings, StoredOrderMovesEachNameToItsPlace) {
