@@ -1455,43 +1455,55 @@ TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& de
 }
 
 TPhraseResult TUnitWords::Read(const std::vector<std::string_view>& words, const std::string& decimal) const {
-    TPhraseResult r = ResolveWords(words, decimal);
-    if (r.status == TPhraseResult::TStatus::Resolved || r.status == TPhraseResult::TStatus::Ambiguous) return r;
-    // The readings with their case share no category: read both sides ignoring it ("20 c to f").
-    if (r.status == TPhraseResult::TStatus::Mismatch) {
-        sides_.clear();
-        ignoreCase_ = true;
-        TPhraseResult folded = ResolveWords(words, decimal);
-        ignoreCase_ = false;
-        sides_.clear();
-        if (folded.status == TPhraseResult::TStatus::Resolved || folded.status == TPhraseResult::TStatus::Ambiguous)
-            return folded;
-    }
-    if (TPhraseResult m = Mixed(words, decimal); m.status != TPhraseResult::TStatus::Empty) return m;
-
-    // The unit asked for first: "cm in 5 inches", "how many feet are in a mile".
+    auto done = [](const TPhraseResult& r) {
+        return r.status == TPhraseResult::TStatus::Resolved || r.status == TPhraseResult::TStatus::Ambiguous;
+    };
+    auto read = [&](const std::vector<std::string_view>& w) {
+        // A mixed quantity or a mixed answer is read as one first where the phrase looks like
+        // one: a number past the value, several words after the last connector.
+        bool looks = false;
+        for (std::size_t i = 1; i < w.size(); ++i)
+            if (IsDigit(w[i].front()) || (i > 1 && IsConnector(w[i]) && w.size() - i > 2)) looks = true;
+        if (looks)
+            if (TPhraseResult m = Mixed(w, decimal); m.status != TPhraseResult::TStatus::Empty) return m;
+        TPhraseResult r = ResolveWords(w, decimal);
+        // The readings with their case share no category: read both sides ignoring it ("20 c to f").
+        if (r.status == TPhraseResult::TStatus::Mismatch) {
+            sides_.clear();
+            ignoreCase_ = true;
+            TPhraseResult folded = ResolveWords(w, decimal);
+            ignoreCase_ = false;
+            sides_.clear();
+            if (done(folded)) return folded;
+        }
+        if (done(r) || looks) return r;
+        if (TPhraseResult m = Mixed(w, decimal); m.status != TPhraseResult::TStatus::Empty) return m;
+        return r;
+    };
+    // The unit asked for first: "cm in 5 inches", "how many feet are in a mile". Read turned
+    // round first where the phrase starts with no value.
     const TParser parser(decimal);
     auto value = [&](std::string_view w) {
         Extended v = 0;
         return SameAny(w, std::initializer_list<const char*>{"a", "an", "one"}) || IsDigit(w.front()) ||
                parser.Evaluate(w, v) || (w.size() > 1 && (w[0] == '-' || w[0] == '.') && IsDigit(w[1]));
     };
-    for (std::size_t k = 1; k + 1 < words.size(); ++k) {
+    std::vector<std::string_view> turned;
+    for (std::size_t k = 1; k + 1 < words.size() && !value(words.front()); ++k) {
         if (!IsConnector(words[k]) && !SameAny(words[k], kFillers)) continue;
         std::size_t j = k;
         while (j + 1 < words.size() && (IsConnector(words[j]) || SameAny(words[j], kFillers) || SameName(words[j], "there")))
             ++j;
         if (!value(words[j])) continue;
-        std::vector<std::string_view> turned(words.begin() + static_cast<std::ptrdiff_t>(j), words.end());
+        turned.assign(words.begin() + static_cast<std::ptrdiff_t>(j), words.end());
         if (SameAny(turned.front(), std::initializer_list<const char*>{"a", "an", "one"})) turned.front() = "1";
         turned.push_back("to");
         turned.insert(turned.end(), words.begin(), words.begin() + static_cast<std::ptrdiff_t>(k));
-        TPhraseResult t = ResolveWords(turned, decimal);
-        if (t.status == TPhraseResult::TStatus::Resolved || t.status == TPhraseResult::TStatus::Ambiguous) return t;
-        if (TPhraseResult m = Mixed(turned, decimal); m.status != TPhraseResult::TStatus::Empty) return m;
         break;
     }
-    return r;
+    if (!turned.empty())
+        if (TPhraseResult t = read(turned); done(t)) return t;
+    return read(words);
 }
 
 bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, std::string& answer) {
