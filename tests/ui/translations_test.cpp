@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -241,6 +242,7 @@ private slots:
     void wordsMessagesTranslated_data();
     void wordsMessagesTranslated();
     void errorInTheResultTranslated();
+    void helpInTheLanguageShown();
     void settingsTheSameInEveryLanguage();
     void cleanup() { InstallTranslations(QStringLiteral("en")); }
 };
@@ -337,6 +339,22 @@ void TestTranslations::errorInTheResultTranslated() {
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     f.W().Actions().act_Edit_CopyConversion->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+}
+
+void TestTranslations::helpInTheLanguageShown() {
+    QVERIFY(InstallTranslations(QStringLiteral("es")));
+    TWindowFixture f;
+    f.W().Actions().act_Help_Contents->trigger();
+    Tfrm_Help* help = HelpWindow();
+    QVERIFY(help);
+    QVERIFY(help->txt_Page->toPlainText().startsWith(QStringLiteral("Ayuda de Quantara")));
+    // A page of the dialog asked for, translated.
+    ShowHelpTopic(f.window.get(), HelpContext::PreferencesCategoryOrder);
+    QVERIFY(help->txt_Page->toPlainText().contains(QStringLiteral("Orden de categorías")));
+    // A page not translated yet shows in English, found from the Spanish folder's links.
+    help->ShowPage(QUrl(QStringLiteral("qrc:/help/es/prefixes.html")));
+    QVERIFY(help->txt_Page->toPlainText().contains(QStringLiteral("prefix")));
+    help->close();
 }
 
 void TestTranslations::settingsTheSameInEveryLanguage() {

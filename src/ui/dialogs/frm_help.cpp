@@ -1,11 +1,13 @@
 #include "frm_help.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStyle>
@@ -33,7 +35,26 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return b;
 }
 
-}  // namespace
+// A page or picture of a language's help folder (help/de/...) that is not translated yet is
+// read from the English folder above it: links between pages work whatever is translated.
+class THelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        if (name.scheme() == QLatin1String("qrc") && !QFile::exists(QLatin1Char(':') + name.path())) {
+            static const QRegularExpression language(QStringLiteral("^/help/[a-z]{2}/"));
+            if (const QRegularExpressionMatch m = language.match(name.path()); m.hasMatch()) {
+                QUrl english(name);
+                english.setPath(QStringLiteral("/help/") + name.path().mid(m.capturedLength()));
+                return QTextBrowser::loadResource(type, english);
+            }
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+} // namespace
 
 Tfrm_Help::Tfrm_Help(QWidget* owner) : QWidget(owner ? owner->window() : nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frm_Help"));
@@ -71,7 +92,7 @@ Tfrm_Help::Tfrm_Help(QWidget* owner) : QWidget(owner ? owner->window() : nullptr
     list_Contents->setRootIsDecorated(true);
     list_Contents->setUniformRowHeights(true);
 
-    txt_Page = new QTextBrowser(this);
+    txt_Page = new THelpBrowser(this);
     txt_Page->setObjectName(QStringLiteral("txt_Page"));
     txt_Page->setAccessibleName(tr("Help page"));
     // Every page lives in the resources; a link that leads elsewhere is not followed.

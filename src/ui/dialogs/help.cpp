@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "frm_help.h"
+#include "translations.h"
 
 // Resources of a static library must be registered by hand; outside any namespace, as the
 // macro requires.
@@ -15,7 +16,13 @@ static void InitHelpResources() {
 
 namespace {
 
-QUrl Page(const char* file) { return QUrl(QStringLiteral("qrc:/help/") + QLatin1String(file)); }
+// The page in the language shown: help/<language>/ holds the translated pages, and the help
+// window reads any page or picture a language lacks from the English folder above it.
+QUrl Page(const char* file) {
+    const QString language = InstalledLanguage();
+    if (language == QLatin1String("en")) return QUrl(QStringLiteral("qrc:/help/") + QLatin1String(file));
+    return QUrl(QStringLiteral("qrc:/help/%1/").arg(language) + QLatin1String(file));
+}
 
 struct TContentsEntry {
     const char* file;

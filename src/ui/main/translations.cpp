@@ -19,6 +19,11 @@ std::unique_ptr<QTranslator>& QtTranslator() {
     return t;
 }
 
+QString& Installed() {
+    static QString language = QStringLiteral("en");
+    return language;
+}
+
 void Remove(std::unique_ptr<QTranslator>& t) {
     if (!t) return;
     QCoreApplication::removeTranslator(t.get());
@@ -46,11 +51,13 @@ QString ChooseLanguage(const QStringList& uiLanguages) {
 bool InstallTranslations(const QString& language) {
     Remove(ProgramTranslator());
     Remove(QtTranslator());
+    Installed() = QStringLiteral("en");
     if (language == QLatin1String("en") || !ShippedLanguages().contains(language)) return true;
     auto program = std::make_unique<QTranslator>();
     if (!program->load(QStringLiteral(":/i18n/quantara_") + language)) return false;
     QCoreApplication::installTranslator(program.get());
     ProgramTranslator() = std::move(program);
+    Installed() = language;
     // Qt's texts in the same language, where the system has them.
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -59,6 +66,8 @@ bool InstallTranslations(const QString& language) {
     }
     return true;
 }
+
+QString InstalledLanguage() { return Installed(); }
 
 void InstallUserLanguage() {
     // LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as the system locale lists them.

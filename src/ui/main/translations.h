@@ -21,5 +21,8 @@ QString ChooseLanguage(const QStringList& uiLanguages);
 // own translation could not be loaded (English is then shown).
 bool InstallTranslations(const QString& language);
 
+// The language whose translations are installed: a code from ShippedLanguages(), or "en".
+QString InstalledLanguage();
+
 // The language of the user's locale, installed.
 void InstallUserLanguage();
