@@ -331,7 +331,8 @@ void BuildFuelEfficiency(TCategoryWriter& u) {
     u.Unit("miles/gallon (UK)", 2, "mpg (UK), mpg UK, mpg imp");
     u.Unit("liters/kilometer", 3, "L/km, l/km");
     u.Unit("liters/10 kilometers", 4, "L/10 km, L/10km");
-    u.Unit("liters/100 kilometers", 5, "L/100 km, L/100km, l/100 km, l/100km");
+    u.Unit("liters/100 kilometers", 5, "L/100 km, L/100km, l/100 km, l/100km",
+           "liters per 100 km, litres per 100 km, liters per 100 kilometers, litres per 100 kilometres");
     u.Unit("miles/liter", 6, "mi/L");
     u.Unit("kilometers/liter", 7, "km/L, km/l, kpl");
 }

@@ -76,6 +76,11 @@ constexpr const char* kOpeners[] = {"what is", "what's", "whats", "what are", "h
 // Words between the unit asked for and the connector: "how many feet are there in a mile".
 constexpr const char* kFillers[] = {"are", "is", "are there", "is there", "make", "makes", "equals", "equal"};
 
+// The unit a last number without one is in, after a larger one: "6 foot 2", "11 st 4".
+constexpr std::pair<const char*, const char*> kNextSmaller[] = {
+    {"foot", "inch"}, {"yard", "foot"}, {"stone (UK)", "pound"}, {"pound", "ounce"},
+    {"hour", "minute"}, {"minute", "second"}, {"meter", "centimeter"}};
+
 // SI and IEC prefixes.
 struct TPrefix {
     const char* symbol;
@@ -173,9 +178,18 @@ bool StartsWithWord(std::string_view s, std::string_view word) {
 }
 
 std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
-    for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
-        s.replace(at, from.size(), to);
-    return s;
+    std::size_t at = s.find(from);
+    if (at == std::string::npos) return s;
+    std::string out;
+    out.reserve(s.size() + to.size());
+    std::size_t done = 0;
+    for (; at != std::string::npos; at = s.find(from, done)) {
+        out.append(s, done, at - done);
+        out.append(to);
+        done = at + from.size();
+    }
+    out.append(s, done, std::string::npos);
+    return out;
 }
 
 // The plural of a plain lower-case name, made on its last word; empty when there is none to
@@ -347,6 +361,54 @@ std::string DegreesAsSigns(std::string text) {
         ++at;
     }
     return text;
+}
+
+// Values as people write them: "1 1/2" and "1½" for one and a half, "½", "5,000" with
+// thousands separators where the decimal separator is not the comma.
+std::string ValuesAsExpressions(std::string text, const std::string& decimal) {
+    static constexpr struct {
+        std::string_view glyph, fraction;
+    } kFractions[] = {{"\xC2\xBD", "1/2"}, {"\xC2\xBC", "1/4"}, {"\xC2\xBE", "3/4"},
+                      {"\xE2\x85\x93", "1/3"}, {"\xE2\x85\x94", "2/3"}, {"\xE2\x85\x9B", "1/8"}};
+    for (const auto& f : kFractions)
+        for (std::size_t at = text.find(f.glyph); at != std::string::npos; at = text.find(f.glyph, at + 1)) {
+            const bool whole = at > 0 && IsDigit(text[at - 1]);
+            text.replace(at, f.glyph.size(), std::string(whole ? "+" : "") + std::string(f.fraction));
+        }
+    const auto digits = [](std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit); };
+    // "5,000", "12,345,678": groups of three after one to three digits.
+    const auto grouped = [&digits](std::string_view n) {
+        const std::size_t first = n.find(',');
+        if (first == 0 || first > 3 || first == std::string_view::npos || !digits(n.substr(0, first))) return false;
+        std::size_t i = first;
+        for (; i < n.size(); i += 4)
+            if (n[i] != ',' || i + 4 > n.size() || !digits(n.substr(i + 1, 3))) return false;
+        return i == n.size();
+    };
+    const std::vector<std::string_view> words = SplitBlanks(text);
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        std::string w(words[i]);
+        // "1 1/2": a whole number and a fraction.
+        if (i + 1 < words.size() && digits(w)) {
+            const std::string_view next = words[i + 1];
+            const std::size_t slash = next.find('/');
+            if (slash != std::string_view::npos && digits(next.substr(0, slash)) && digits(next.substr(slash + 1))) {
+                w += "+" + std::string(next);
+                ++i;
+            }
+        }
+        if (decimal != "," && w.find(',') != std::string::npos) {
+            const std::size_t start = w[0] == '-' ? 1 : 0;
+            std::size_t end = w.find_first_not_of("0123456789,", start);
+            if (end == std::string::npos) end = w.size();
+            if (grouped(std::string_view(w).substr(start, end - start)))
+                w.erase(std::remove(w.begin() + static_cast<std::ptrdiff_t>(start), w.begin() + static_cast<std::ptrdiff_t>(end), ','),
+                        w.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+        out += (out.empty() ? "" : " ") + w;
+    }
+    return out;
 }
 
 // The marks of feet and inches (and of arc minutes and seconds next to a degree sign) put
@@ -1303,6 +1365,8 @@ TPhraseResult TUnitWords::Mixed(const std::vector<std::string_view>& words, cons
         return best;
     };
 
+    // Every unit written first; then a last number may go without its unit.
+    for (int pass = 0; pass < 2; ++pass)
     for (std::size_t k = 0; k <= tokens.size(); ++k) {
         if (k < tokens.size() && !IsConnector(tokens[k])) continue;
         // The quantities.
@@ -1323,6 +1387,13 @@ TPhraseResult TUnitWords::Mixed(const std::vector<std::string_view>& words, cons
             while (i < k && !IsNumber(tokens[i], decimal) && !IsFiller(tokens[i])) unit.push_back(tokens[i++]);
             p.unit = Join(unit, 0, unit.size());
             p.claims = unit.empty() ? std::vector<TClaim>{} : ReadSide(p.unit).claims;
+            // "6 foot 2", "11 st 4", "1 h 30": a last number without its unit is in the next
+            // smaller unit.
+            if (pass == 1 && unit.empty() && !parts.empty() && (i == k || IsFiller(tokens[i])))
+                for (const TClaim& c : parts.back().claims)
+                    for (const auto& [larger, smaller] : kNextSmaller)
+                        if (SameName(cats_[static_cast<std::size_t>(c.cat)].units[static_cast<std::size_t>(c.unit)], larger))
+                            if (const int32_t u = UnitIndex(c.cat, smaller); u >= 0) p.claims.push_back({c.cat, u, TKind::Symbol});
             // In a run of time units "m" is minutes: "1h20m15s".
             if (p.unit == "m" && minute_ >= 0) p.claims.push_back({time_, minute_, TKind::Symbol});
             ok = !p.claims.empty();
@@ -1424,7 +1495,7 @@ TPhraseResult TUnitWords::Mixed(const std::vector<std::string_view>& words, cons
 }
 
 TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& decimal) const {
-    std::string text = MarksAsWords(DegreesAsSigns(WithPlainLetters(phrase)));
+    std::string text = MarksAsWords(ValuesAsExpressions(DegreesAsSigns(WithPlainLetters(phrase)), decimal));
     text = ReplaceAll(std::move(text), "->", " -> ");
     text = ReplaceAll(std::move(text), "=>", " => ");
     text = ReplaceAll(std::move(text), kConnectors[7], std::string(" ") + kConnectors[7] + " ");

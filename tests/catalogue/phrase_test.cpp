@@ -261,6 +261,10 @@ TEST_F(PhraseTest, MixedQuantitiesAndMixedAnswers) {
         {"71.99999999999 in to ft in", "6 ft 0 in"},
         {"-188 cm to ft in", "-6 ft 2.015748031 in"},
         {"-6 ft 2 in to in", "-74 inch"},
+        // A last number without its unit is in the next smaller one.
+        {"6 foot 2 to cm", "187.96 centimeter"},
+        {"11 st 4 to kg", "71.66759446 kilogram"},
+        {"1 h 30 to min", "90 minute"},
     });
     // The lists show the first unit; the sum is the value in the smallest unit typed.
     const TPhraseResult r = Read("6 ft 2 in to m");
@@ -355,6 +359,13 @@ TEST_F(PhraseTest, SpellingsPeopleUse) {
         {"100 kph to mph", "62.13711922 mile/hour"},
         {"100 kmh to mph", "62.13711922 mile/hour"},
         {"1 light-year to light year", "1 light year"},
+        {"1 sqft to m2", "0.09290304 meter\xC2\xB2"},
+        {"1 sq. ft. to m2", "0.09290304 meter\xC2\xB2"},
+        {"1 cuft to L", "28.31684659 liter"},
+        {"2 fl. oz. to ml", "59.14705913 milliliter"},
+        {"1 tbs to ml", "14.78676478 milliliter"},
+        {"1 troy oz to g", "31.103475 gram"},
+        {"10 miles per gallon to liters per 100 km", "23.52145833 liters/100 kilometers"},
     });
 }
 
@@ -365,6 +376,10 @@ TEST_F(PhraseTest, TemperatureWords) {
         {"37 degree Celsius to F", "98.6 Fahrenheit"},
         {"37 degrees centigrade in degrees Fahrenheit", "98.6 Fahrenheit"},
         {"0 K to \xC2\xB0" "F", "-459.67 Fahrenheit"},
+        {"25 \xC2\xBA" "C to \xC2\xBA" "F", "77 Fahrenheit"}, // the ordinal ring
+        {"25 C\xC2\xB0 to F\xC2\xB0", "77 Fahrenheit"},
+        {"25 Celcius to F", "77 Fahrenheit"},
+        {"77 farenheit to C", "25 Celsius"},
         // A bare degree is an angle, or the other scale beside a temperature (an oven dial).
         {"90 degrees to rad", "1.570796327 radian"},
         {"350 degrees to C", "176.6666667 Celsius"},
@@ -393,6 +408,19 @@ TEST_F(PhraseTest, PrefixedUnitsTheCatalogueLacks) {
     EXPECT_EQ(r.value, "5000000000");
     // No prefix on units outside the table, nor below a kilo of bytes.
     for (const char* phrase : {"1 cd to s", "1 dB to B", "1 kft to m"}) EXPECT_EQ(Read(phrase).status, TStatus::Unknown) << phrase;
+}
+
+TEST_F(PhraseTest, ValuesAsPeopleWriteThem) {
+    ExpectAnswers({
+        {"1 1/2 cups to ml", "354.8823548 milliliter"},
+        {"1\xC2\xBD cups to ml", "354.8823548 milliliter"},
+        {"\xC2\xBD cup to ml", "118.2941183 milliliter"},
+        {"5,000 ft to m", "1524 meter"},
+        {"1,000,000 B to MB", "1 megabyte (10^6 bytes)"},
+        {"2.5e3 m to km", "2.5 kilometer"},
+    });
+    // A comma that groups no thousands stays what it was.
+    EXPECT_NE(Answer("1,5 km to m"), "1500 meter");
 }
 
 TEST_F(PhraseTest, NumbersWithoutABaseAreDecimal) {
