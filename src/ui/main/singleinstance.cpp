@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -20,6 +22,18 @@ constexpr char ActivateMessage[] = "activate\n";
 constexpr char QuickConvertMessage[] = "quick\n";
 constexpr char ConvertMessage[] = "convert ";
 constexpr int SignalTimeoutMs = 1000;
+// A phrase is sent as the words field takes it, at most this many characters, and a category
+// name cut where no name reaches.
+constexpr qsizetype MaxPhraseChars = 1024;
+constexpr qsizetype MaxCategoryChars = 100;
+// What a connection may send: one line, the longest request with room to spare.
+constexpr qsizetype MaxLineBytes = 8192;
+// A connection that sends no whole line within this is closed; a real request arrives at once.
+constexpr int PeerTimeoutMs = 2000;
+// Connections open at once; a new one closes the oldest.
+constexpr std::size_t MaxPeers = 8;
+// After the process ran out of file descriptors, listening pauses this long.
+constexpr int ResumeListeningMs = 250;
 
 // A name without a folder lives in the temporary folder, as local server names do.
 QByteArray SocketPath(const QString& serverName) {
@@ -104,8 +118,8 @@ bool TSingleInstance::SignalPrimary(TRequest request) {
 bool TSingleInstance::SignalConvert(const QString& phrase, const QString& category) {
     // Each text in Base64: what was typed can hold neither a line break nor a blank that the
     // running instance would take for the end of the request.
-    QByteArray message = ConvertMessage + phrase.toUtf8().toBase64();
-    if (!category.isEmpty()) message += ' ' + category.toUtf8().toBase64();
+    QByteArray message = ConvertMessage + phrase.left(MaxPhraseChars).toUtf8().toBase64();
+    if (!category.isEmpty()) message += ' ' + category.left(MaxCategoryChars).toUtf8().toBase64();
     return Send(message + '\n');
 }
 
@@ -130,26 +144,63 @@ void TSingleInstance::OnNewConnection() {
     for (;;) {
         const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            // Out of file descriptors, the connection stays queued and the listener ready:
+            // listening on would only spin. Listening pauses, and the queue waits.
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) PauseListening();
             return;
         }
+        if (m_peers.size() >= MaxPeers) {
+            const auto oldest = std::min_element(m_peers.begin(), m_peers.end(), [](const auto& a, const auto& b) {
+                return a.second.serial < b.second.serial;
+            });
+            ClosePeer(oldest->first);
+        }
         TPeer& peer = m_peers[fd];
+        peer.serial = ++m_serial;
         peer.notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         connect(peer.notifier.get(), &QSocketNotifier::activated, this, [this, fd] { ReadPeer(fd); });
+        peer.deadline = std::make_unique<QTimer>();
+        peer.deadline->setSingleShot(true);
+        connect(peer.deadline.get(), &QTimer::timeout, this, [this, fd] { ClosePeer(fd); });
+        peer.deadline->start(PeerTimeoutMs);
         // The request may arrive, and its sender be gone, before this socket is looked at.
         ReadPeer(fd);
     }
 }
 
+void TSingleInstance::PauseListening() {
+    if (!m_listening) return;
+    m_listening->setEnabled(false);
+    if (!m_resume) {
+        m_resume = std::make_unique<QTimer>();
+        m_resume->setSingleShot(true);
+        connect(m_resume.get(), &QTimer::timeout, this, [this] {
+            if (m_listening) m_listening->setEnabled(true);
+        });
+    }
+    m_resume->start(ResumeListeningMs);
+}
+
 void TSingleInstance::ReadPeer(int fd) {
     const auto it = m_peers.find(fd);
     if (it == m_peers.end()) return;
-    char buffer[256];
+    QByteArray& pending = it->second.pending;
+    char buffer[1024];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        // Never more than the one line may hold: an endless line costs neither memory nor time.
+        const auto room = static_cast<std::size_t>(std::min<qsizetype>(MaxLineBytes - pending.size(), sizeof buffer));
+        const ssize_t n = ::read(fd, buffer, room);
         if (n > 0) {
-            it->second.pending.append(buffer, n);
-            HandleLines(it->second.pending);
+            pending.append(buffer, n);
+            const qsizetype end = pending.indexOf('\n');
+            if (end >= 0) {
+                const QByteArray line = pending.left(end).trimmed();
+                ClosePeer(fd);
+                HandleLine(line);
+                return;
+            }
+            if (pending.size() >= MaxLineBytes) return ClosePeer(fd);
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
@@ -164,26 +215,24 @@ void TSingleInstance::ClosePeer(int fd) {
     const auto it = m_peers.find(fd);
     if (it == m_peers.end()) return;
     it->second.notifier->setEnabled(false);
-    // The notifier may be the sender of the signal being handled.
+    // The notifier or the timer may be the sender of the signal being handled.
     it->second.notifier.release()->deleteLater();
+    it->second.deadline->stop();
+    it->second.deadline.release()->deleteLater();
     m_peers.erase(it);
     ::close(fd);
 }
 
-void TSingleInstance::HandleLines(QByteArray& pending) {
-    for (qsizetype end; (end = pending.indexOf('\n')) >= 0;) {
-        const QByteArray line = pending.left(end).trimmed();
-        pending.remove(0, end + 1);
-        if (line == "activate") emit activateRequested();
-        else if (line == "quick") emit quickConvertRequested();
-        else if (line.startsWith(ConvertMessage)) {
-            const QList<QByteArray> parts = line.mid(qsizetype(sizeof ConvertMessage - 1)).split(' ');
-            const auto text = [&parts](qsizetype i) {
-                if (i >= parts.size()) return QString();
-                const auto decoded = QByteArray::fromBase64Encoding(parts[i], QByteArray::AbortOnBase64DecodingErrors);
-                return decoded ? QString::fromUtf8(*decoded) : QString();
-            };
-            if (const QString phrase = text(0); !phrase.isEmpty()) emit convertRequested(phrase, text(1));
-        }
+void TSingleInstance::HandleLine(const QByteArray& line) {
+    if (line == "activate") emit activateRequested();
+    else if (line == "quick") emit quickConvertRequested();
+    else if (line.startsWith(ConvertMessage)) {
+        const QList<QByteArray> parts = line.mid(qsizetype(sizeof ConvertMessage - 1)).split(' ');
+        const auto text = [&parts](qsizetype i) {
+            if (i >= parts.size()) return QString();
+            const auto decoded = QByteArray::fromBase64Encoding(parts[i], QByteArray::AbortOnBase64DecodingErrors);
+            return decoded ? QString::fromUtf8(*decoded) : QString();
+        };
+        if (const QString phrase = text(0); !phrase.isEmpty()) emit convertRequested(phrase, text(1));
     }
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 class QSocketNotifier;
+class QTimer;
 
 class TSingleInstance : public QObject {
     Q_OBJECT
@@ -48,21 +49,27 @@ signals:
     void convertRequested(const QString& phrase, const QString& category);
 
 private:
+    // A connection reads one line within a time-out and is closed after it.
     struct TPeer {
         std::unique_ptr<QSocketNotifier> notifier;
+        std::unique_ptr<QTimer> deadline;
         QByteArray pending;
+        quint64 serial = 0; // the order of arrival: the oldest goes first when too many wait
     };
 
     void OnNewConnection();
     void ReadPeer(int fd);
     void ClosePeer(int fd);
-    void HandleLines(QByteArray& pending);
+    void HandleLine(const QByteArray& line);
     bool Send(const QByteArray& message);
+    void PauseListening();
 
     QString m_folder;
     QString m_serverName;
     int m_lockFd = -1;
     int m_listener = -1;
     std::unique_ptr<QSocketNotifier> m_listening;
+    std::unique_ptr<QTimer> m_resume; // listening again after the process ran out of files
     std::map<int, TPeer> m_peers;
+    quint64 m_serial = 0;
 };
