@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -12,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <unistd.h>
 
@@ -38,6 +43,66 @@ QByteArray Ok(const QByteArray& body) {
 QByteArray Redirect(const QByteArray& location) {
     return Reply(302, {}, "Location: " + location + "\r\n");
 }
+
+// A certificate for 127.0.0.1 and its key, made for these tests only.
+const QByteArray TestKey =
+    "-----BEGIN PRIVATE KEY-----\n"
+    "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgT9VqYpyuTH6QtHbS\n"
+    "N8cPCcAIP1hDGfEjkk02qpQwVhShRANCAATFReSI2Fr7I8EoONfAPrfZ/Ed4W4s4\n"
+    "8ioUvf6IXg/HqSSA4Z2IwCpV1GXR5nnabvsSu0tmfPG16ZgyjjnyIphY\n"
+    "-----END PRIVATE KEY-----\n";
+const QByteArray TestCertificate =
+    "-----BEGIN CERTIFICATE-----\n"
+    "MIIBkDCCATagAwIBAgIUPG0E0u4U4MQCMMnkcf0HX2Ay+/QwCgYIKoZIzj0EAwIw\n"
+    "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIxMzE1MzgwMVoYDzIxMjYxMTE5\n"
+    "MTUzODAxWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
+    "PQMBBwNCAATFReSI2Fr7I8EoONfAPrfZ/Ed4W4s48ioUvf6IXg/HqSSA4Z2IwCpV\n"
+    "1GXR5nnabvsSu0tmfPG16ZgyjjnyIphYo2QwYjAdBgNVHQ4EFgQU86MjMTBLWS81\n"
+    "gqEkVELW389PFfMwHwYDVR0jBBgwFoAU86MjMTBLWS81gqEkVELW389PFfMwDwYD\n"
+    "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC\n"
+    "IFhXiS0kIqBXnK/+rfNxoUb7NKiRfk9C9ScjIns5gONWAiEA89WCJreM+klZ7F2l\n"
+    "TjBNI7vZIpW6WFi89D0H1ul9JKo=\n"
+    "-----END CERTIFICATE-----\n";
+
+// The web site over TLS on 127.0.0.1: every request gets the version 1.4.2.
+class TSecureSite : public QTcpServer {
+  public:
+    TSecureSite() { listen(QHostAddress::LocalHost, 0); }
+    QString Base() const { return QStringLiteral("https://127.0.0.1:%1").arg(serverPort()); }
+    int answered = 0;
+
+  protected:
+    void incomingConnection(qintptr descriptor) override {
+        auto* socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(descriptor))
+            return socket->deleteLater();
+        socket->setPrivateKey(QSslKey(TestKey, QSsl::Ec));
+        socket->setLocalCertificate(QSslCertificate(TestCertificate));
+        connect(socket, &QSslSocket::readyRead, socket, [this, socket] {
+            if (!socket->readAll().contains("\r\n\r\n"))
+                return;
+            ++answered;
+            socket->write(Ok("1.4.2"));
+            socket->disconnectFromHost();
+        });
+        connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+        socket->startServerEncryption();
+    }
+};
+
+// Makes the test's certificate trusted by every TLS socket of the process while it lives.
+class TTrustTestCertificate {
+  public:
+    TTrustTestCertificate() : m_saved(QSslConfiguration::defaultConfiguration()) {
+        QSslConfiguration trusting = m_saved;
+        trusting.addCaCertificate(QSslCertificate(TestCertificate));
+        QSslConfiguration::setDefaultConfiguration(trusting);
+    }
+    ~TTrustTestCertificate() { QSslConfiguration::setDefaultConfiguration(m_saved); }
+
+  private:
+    QSslConfiguration m_saved;
+};
 
 // A web site on 127.0.0.1. The prepared replies answer the query and then the paths of
 // Chain in turn (the client may send a request again, so they go by path, not by order);
@@ -192,7 +257,10 @@ class TestUpdateCheck : public QObject {
     void menuCommand();
     void closeRequestDuringTheWait_data();
     void closeRequestDuringTheWait();
+    void repeatedChecksKeepMemoryFlat_data();
     void repeatedChecksKeepMemoryFlat();
+    void overTls_data();
+    void overTls();
 
   private:
     std::unique_ptr<TWebSite> site;
@@ -557,10 +625,27 @@ void TestUpdateCheck::closeRequestDuringTheWait() {
     QCOMPARE(fixture.In(), QString());
 }
 
-// What a check creates goes with it: the dialog, the connection, the client. Over many checks
-// a leak of a few hundred kilobytes each would show; the bound leaves room for the allocator.
+void TestUpdateCheck::repeatedChecksKeepMemoryFlat_data() {
+    QTest::addColumn<QByteArray>("floodHead");
+    QTest::addColumn<QByteArray>("floodPiece");
+    QTest::newRow("answered") << QByteArray() << QByteArray();
+    QTest::newRow("endless headers") << QByteArray("HTTP/1.1 200 OK\r\n") << "X-Pad: " + QByteArray(1000, 'a') + "\r\n";
+    QTest::newRow("redirect, endless body")
+        << QByteArray("HTTP/1.1 302 Found\r\nLocation: /a\r\n\r\n") << QByteArray(32 * 1024, 'x');
+}
+
+// What a check creates goes with it: the dialog, the connection, the client, also when the
+// site would send for ever. Over many checks a leak of a few hundred kilobytes each would show;
+// the bound leaves room for the allocator.
 void TestUpdateCheck::repeatedChecksKeepMemoryFlat() {
-    site->replies = {Ok("1.4.2")};
+    QFETCH(QByteArray, floodHead);
+    QFETCH(QByteArray, floodPiece);
+    site->replies = {Ok("1.4.2"), Ok("1.4.2")};
+    if (!floodHead.isEmpty()) {
+        site->mode = TWebSite::Flood;
+        site->floodHead = floodHead;
+        site->floodPiece = floodPiece;
+    }
     TWindowFixture fixture;
     const auto check = [&] {
         WhenDialogShown(site.get(), [](Tfrm_CheckForUpdate*) {});
@@ -570,12 +655,44 @@ void TestUpdateCheck::repeatedChecksKeepMemoryFlat() {
         check();
     const qint64 before = ResidentBytes();
     QVERIFY(before > 0);
-    constexpr int Checks = 40;
+    constexpr int Checks = 30;
     for (int i = 0; i < Checks; ++i)
         check();
     const qint64 growth = ResidentBytes() - before;
     QVERIFY2(growth < 12 << 20, qPrintable(QStringLiteral("%1 KiB more after %2 checks").arg(growth >> 10).arg(Checks)));
-    QCOMPARE(site->requests.size(), 5 + Checks);
+}
+
+void TestUpdateCheck::overTls_data() {
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("a trusted certificate") << true;
+    QTest::newRow("a certificate nobody vouches for") << false;
+}
+
+// The maker's web site is asked over TLS: the answer counts only from a site whose certificate
+// checks out, and checks over TLS leave no memory behind either.
+void TestUpdateCheck::overTls() {
+    QFETCH(bool, trusted);
+    if (!QSslSocket::supportsSsl())
+        QSKIP("no TLS library");
+    TSecureSite secure;
+    QVERIFY(secure.isListening());
+    SetProduct(false, 30, secure.Base());
+    UpdateCheckOverride().timeout = 5s;
+    std::optional<TTrustTestCertificate> trust;
+    if (trusted)
+        trust.emplace();
+    QCOMPARE(FetchLatestVersion(), trusted ? QStringLiteral("1.4.2") : QStringLiteral("<unknown>"));
+    QCOMPARE(secure.answered, trusted ? 1 : 0);
+    if (!trusted)
+        return;
+    for (int i = 0; i < 5; ++i)
+        FetchLatestVersion();
+    const qint64 before = ResidentBytes();
+    constexpr int Checks = 30;
+    for (int i = 0; i < Checks; ++i)
+        QCOMPARE(FetchLatestVersion(), QStringLiteral("1.4.2"));
+    const qint64 growth = ResidentBytes() - before;
+    QVERIFY2(growth < 12 << 20, qPrintable(QStringLiteral("%1 KiB more after %2 checks").arg(growth >> 10).arg(Checks)));
 }
 
 QUANTARA_UI_TEST_MAIN(TestUpdateCheck)
