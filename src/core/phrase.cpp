@@ -366,6 +366,10 @@ std::string DegreesAsSigns(std::string text) {
 // Values as people write them: "1 1/2" and "1½" for one and a half, "½", "5,000" with
 // thousands separators where the decimal separator is not the comma.
 std::string ValuesAsExpressions(std::string text, const std::string& decimal) {
+    if (text.find_first_of(",/") == std::string::npos && text.find("\xC2\xBD") == std::string::npos &&
+        text.find("\xC2\xBC") == std::string::npos && text.find("\xC2\xBE") == std::string::npos &&
+        text.find("\xE2\x85") == std::string::npos)
+        return text;
     static constexpr struct {
         std::string_view glyph, fraction;
     } kFractions[] = {{"\xC2\xBD", "1/2"}, {"\xC2\xBC", "1/4"}, {"\xC2\xBE", "3/4"},
