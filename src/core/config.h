@@ -1,6 +1,7 @@
 #pragma once
 // The user's settings record. One instance, Config, lives while the main window does.
 #include <cstdint>
+#include <limits>
 #include <string>
 
 class TConfig {
@@ -20,6 +21,37 @@ public:
     // A new record is blank (every field zero, false or empty) until Init sets the defaults.
     void Init();
 };
+
+// How one value of the record is stored.
+struct TConfigKey {
+    const char* key; // the stored name
+    // A stored number outside [least, most] is not taken; the record keeps what it held.
+    int32_t least = std::numeric_limits<int32_t>::min();
+    int32_t most = std::numeric_limits<int32_t>::max();
+    // Read at the end of the load, once the categories' data is in and a category is on
+    // display; until then the value is its default.
+    bool late = false;
+};
+
+// Every stored value of the record, once, in the order it is saved: how it is stored, its
+// member and its default. Init, the load and the save all walk this table; visit is called
+// as visit(const TConfigKey&, member, default) with the member an int32_t, bool or
+// std::string of record.
+template <class Record, class Visit>
+void VisitStoredValues(Record& record, Visit&& visit) {
+    //     how it is stored                   member                 default
+    visit(TConfigKey{"ViewType"},             record.ViewType,       1);
+    visit(TConfigKey{"Precision", 0, 9},      record.Decimals,       4);
+    visit(TConfigKey{"SortUnits"},            record.SortUnits,      true);
+    visit(TConfigKey{"SortCategories"},       record.SortCats,       true);
+    visit(TConfigKey{"ShowAllResults"},       record.AllResults,     true);
+    visit(TConfigKey{"ShowToolbar"},          record.Toolbar,        true);
+    visit(TConfigKey{.key = "MultilineTabs", .late = true}, record.Multiline, false);
+    visit(TConfigKey{"FindStyle"},            record.FindStyle,      1);
+    visit(TConfigKey{"CalcProgram"},          record.CalcProg,       "");
+    visit(TConfigKey{"FavoritesOnly"},        record.FavoritesOnly,  false);
+    visit(TConfigKey{"CloseToTray"},          record.CloseToTray,    false);
+}
 
 // The single settings record; null outside the main window's lifetime.
 extern TConfig* Config;

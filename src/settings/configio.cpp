@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "catalog.h"
@@ -71,6 +72,17 @@ private:
     std::string key_;
     std::string section_;
 };
+
+// One value of the settings record, read over what the record holds: that is the value
+// when nothing is stored, and it stays when the stored number is out of range.
+void ReadStoredValue(const TSource& src, const TConfigKey& v, bool& member) { member = src.Bool(v.key, member); }
+void ReadStoredValue(const TSource& src, const TConfigKey& v, std::string& member) {
+    member = src.String(v.key, member);
+}
+void ReadStoredValue(const TSource& src, const TConfigKey& v, int32_t& member) {
+    const int32_t stored = src.Integer(v.key, member);
+    if (stored >= v.least && stored <= v.most) member = stored;
+}
 
 int64_t ColorFromStored(int32_t v) { return static_cast<int64_t>(static_cast<uint32_t>(v)); }
 int32_t ColorToStored(int64_t c) { return static_cast<int32_t>(static_cast<uint32_t>(c)); }
@@ -357,18 +369,12 @@ void LoadSettings(TSettingsStore& store, TSettingsTarget& target) {
 
     src.At("", MainSection);
     const bool maximized = src.Bool("IsMaximized", false);
-    config.ViewType = src.Integer("ViewType", config.ViewType);
-    const int32_t decimals = src.Integer("Precision", config.Decimals);
-    if (decimals >= 0 && decimals <= 9) config.Decimals = decimals;
-    config.SortUnits = src.Bool("SortUnits", config.SortUnits);
-    config.SortCats = src.Bool("SortCategories", config.SortCats);
-    config.AllResults = src.Bool("ShowAllResults", config.AllResults);
-    config.Toolbar = src.Bool("ShowToolbar", config.Toolbar);
-    config.Multiline = false;
-    config.FindStyle = src.Integer("FindStyle", config.FindStyle);
-    config.CalcProg = src.String("CalcProgram", config.CalcProg);
-    config.FavoritesOnly = src.Bool("FavoritesOnly", config.FavoritesOnly);
-    config.CloseToTray = src.Bool("CloseToTray", config.CloseToTray);
+    VisitStoredValues(config, [&](const TConfigKey& v, auto& member, const auto& def) {
+        if (v.late)
+            member = def;
+        else
+            ReadStoredValue(src, v, member);
+    });
     const int32_t layoutVersion = src.Legacy() ? src.Integer("IniVersion", 1) : 2;
     const std::string storedDecimal = src.String("DecimalChar", NumberSeparators.decimal);
     if (config.SortCats && Categories) Categories->SortCats();
@@ -382,7 +388,9 @@ void LoadSettings(TSettingsStore& store, TSettingsTarget& target) {
 
     src.At("", MainSection);
     window.ChangeGroupsByName(src.String("ActiveCategory", ""));
-    config.Multiline = src.Bool("MultilineTabs", false);
+    VisitStoredValues(config, [&](const TConfigKey& v, auto& member, const auto&) {
+        if (v.late) ReadStoredValue(src, v, member);
+    });
 
     view.ApplyConfig();
     window.ShowWindow();
@@ -403,17 +411,15 @@ bool SaveSettings(TSettingsStore& store, TSettingsTarget& target) {
     store.WriteInteger("", "FormHeight", r.height);
     store.WriteBool("", "IsMaximized", window.IsMaximized());
 
-    store.WriteInteger("", "ViewType", config.ViewType);
-    store.WriteInteger("", "Precision", config.Decimals);
-    store.WriteBool("", "SortUnits", config.SortUnits);
-    store.WriteBool("", "SortCategories", config.SortCats);
-    store.WriteBool("", "ShowAllResults", config.AllResults);
-    store.WriteBool("", "ShowToolbar", config.Toolbar);
-    store.WriteBool("", "MultilineTabs", config.Multiline);
-    store.WriteInteger("", "FindStyle", config.FindStyle);
-    store.WriteString("", "CalcProgram", config.CalcProg);
-    store.WriteBool("", "FavoritesOnly", config.FavoritesOnly);
-    store.WriteBool("", "CloseToTray", config.CloseToTray);
+    VisitStoredValues(config, [&](const TConfigKey& v, const auto& member, const auto&) {
+        using T = std::remove_cvref_t<decltype(member)>;
+        if constexpr (std::is_same_v<T, bool>)
+            store.WriteBool("", v.key, member);
+        else if constexpr (std::is_same_v<T, int32_t>)
+            store.WriteInteger("", v.key, member);
+        else
+            store.WriteString("", v.key, member);
+    });
 
     store.WriteString("", "DecimalChar", NumberSeparators.decimal);
 
