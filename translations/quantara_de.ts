@@ -321,6 +321,14 @@
         <translation>Alle Ergebnisse anzeigen</translation>
     </message>
     <message>
+        <source>F&amp;avorites Only</source>
+        <translation>Nur F&amp;avoriten</translation>
+    </message>
+    <message>
+        <source>Favorites Only|With all results shown, shows the favorite units only</source>
+        <translation>Nur Favoriten|Zeigt bei allen Ergebnissen nur die Favoriten</translation>
+    </message>
+    <message>
         <source>Cu&amp;t</source>
         <translation>&amp;Ausschneiden</translation>
     </message>
@@ -391,6 +399,10 @@
     <message>
         <source>Custom Categories</source>
         <translation>Eigene Kategorien</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden Units...</source>
+        <translation>&amp;Ausgeblendete Einheiten...</translation>
     </message>
     <message>
         <source>&amp;Calculator</source>
@@ -1068,22 +1080,6 @@ Neueste verfügbare Version: %2</translation>
     <message>
         <source>Text Files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
-    </message>
-    <message>
-        <source>F&amp;avorites Only</source>
-        <translation>Nur F&amp;avoriten</translation>
-    </message>
-    <message>
-        <source>Favorites Only</source>
-        <translation>Nur Favoriten</translation>
-    </message>
-    <message>
-        <source>With all results shown, shows the favorite units only</source>
-        <translation>Zeigt bei allen Ergebnissen nur die Favoriten</translation>
-    </message>
-    <message>
-        <source>&amp;Hidden Units...</source>
-        <translation>&amp;Ausgeblendete Einheiten...</translation>
     </message>
     <message>
         <source>Remove from &amp;Favorites</source>

@@ -321,6 +321,14 @@
         <translation>Mostrar todos los resultados</translation>
     </message>
     <message>
+        <source>F&amp;avorites Only</source>
+        <translation>Solo &amp;favoritos</translation>
+    </message>
+    <message>
+        <source>Favorites Only|With all results shown, shows the favorite units only</source>
+        <translation>Solo favoritos|Con todos los resultados, muestra solo las unidades favoritas</translation>
+    </message>
+    <message>
         <source>Cu&amp;t</source>
         <translation>Co&amp;rtar</translation>
     </message>
@@ -391,6 +399,10 @@
     <message>
         <source>Custom Categories</source>
         <translation>Categorías personalizadas</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden Units...</source>
+        <translation>Unidades &amp;ocultas...</translation>
     </message>
     <message>
         <source>&amp;Calculator</source>
@@ -1068,22 +1080,6 @@ Latest version available: %2</source>
     <message>
         <source>Text Files (*.txt)</source>
         <translation>Archivos de texto (*.txt)</translation>
-    </message>
-    <message>
-        <source>F&amp;avorites Only</source>
-        <translation>Solo &amp;favoritos</translation>
-    </message>
-    <message>
-        <source>Favorites Only</source>
-        <translation>Solo favoritos</translation>
-    </message>
-    <message>
-        <source>With all results shown, shows the favorite units only</source>
-        <translation>Con todos los resultados, muestra solo las unidades favoritas</translation>
-    </message>
-    <message>
-        <source>&amp;Hidden Units...</source>
-        <translation>Unidades &amp;ocultas...</translation>
     </message>
     <message>
         <source>Remove from &amp;Favorites</source>

@@ -321,6 +321,14 @@
         <translation>Afficher tous les résultats</translation>
     </message>
     <message>
+        <source>F&amp;avorites Only</source>
+        <translation>&amp;Favoris uniquement</translation>
+    </message>
+    <message>
+        <source>Favorites Only|With all results shown, shows the favorite units only</source>
+        <translation>Favoris uniquement|Avec tous les résultats, n’affiche que les unités favorites</translation>
+    </message>
+    <message>
         <source>Cu&amp;t</source>
         <translation>Co&amp;uper</translation>
     </message>
@@ -391,6 +399,10 @@
     <message>
         <source>Custom Categories</source>
         <translation>Catégories personnalisées</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden Units...</source>
+        <translation>Unités &amp;masquées...</translation>
     </message>
     <message>
         <source>&amp;Calculator</source>
@@ -1068,22 +1080,6 @@ Dernière version disponible&#xa0;: %2</translation>
     <message>
         <source>Text Files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
-    </message>
-    <message>
-        <source>F&amp;avorites Only</source>
-        <translation>&amp;Favoris uniquement</translation>
-    </message>
-    <message>
-        <source>Favorites Only</source>
-        <translation>Favoris uniquement</translation>
-    </message>
-    <message>
-        <source>With all results shown, shows the favorite units only</source>
-        <translation>Avec tous les résultats, n’affiche que les unités favorites</translation>
-    </message>
-    <message>
-        <source>&amp;Hidden Units...</source>
-        <translation>Unités &amp;masquées...</translation>
     </message>
     <message>
         <source>Remove from &amp;Favorites</source>

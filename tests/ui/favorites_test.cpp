@@ -160,7 +160,7 @@ void TestFavorites::rowsStandForUnits() {
     Hide(f, "league");
     Hide(f, "angstrom");
     Star(f, {"inch", "foot"});
-    if (favoritesOnly) f.W().act_FavoritesOnly->trigger();
+    if (favoritesOnly) f.W().Actions().act_FavoritesOnly->trigger();
     f.Units("mile", "foot");
     f.Type("1");
     QCOMPARE(f.Out(), QStringLiteral("5280"));
@@ -214,7 +214,7 @@ void TestFavorites::watchList() {
     f.Units("meter", "kilometer");
     f.Type("1");
     Star(f, {"millimeter", "inch", "foot"});
-    f.W().act_FavoritesOnly->trigger();
+    f.W().Actions().act_FavoritesOnly->trigger();
     QVERIFY(Config->FavoritesOnly);
     QCOMPARE(Captions(f.P().list_Out), (QStringList{"millimeter", "inch", "foot"}));
     QCOMPARE(Values(f.P().list_Out), (QStringList{"1000", "39.37007874", "3.280839895"}));
@@ -229,7 +229,7 @@ void TestFavorites::watchList() {
     // Without all results the toggle has nothing to act on.
     f.Show("Length");
     f.W().Actions().act_AllResults->trigger();
-    QVERIFY(!f.W().act_FavoritesOnly->isEnabled());
+    QVERIFY(!f.W().Actions().act_FavoritesOnly->isEnabled());
     QCOMPARE(Captions(f.P().list_Out).size(), qsizetype(37));
 }
 
@@ -293,7 +293,7 @@ void TestFavorites::hiddenUnitsDialogRestores() {
         d.cmd_OK->click();
         return d.result();
     };
-    f.W().act_Customize_HiddenUnits->trigger();
+    f.W().Actions().act_Customize_HiddenUnits->trigger();
     QCOMPARE(listed, (QStringList{"Length: furlong", "Length: league", "Mass: grain"}));
     QVERIFY(!restoreAtOpen);
     QVERIFY(Captions(f.P().list_In).contains("league"));
@@ -372,7 +372,7 @@ void TestFavorites::survivesARestart() {
         f.Units("meter", "kilometer");
         f.Type("1");
         Star(f, {"millimeter", "inch", "foot"});
-        f.W().act_FavoritesOnly->trigger();
+        f.W().Actions().act_FavoritesOnly->trigger();
         Hide(f, "league");
         f.W().SetCategoryFormat(TResultFormat{3, 2});
     }

@@ -24,6 +24,7 @@
 #include "config.h"
 #include "conversionpanel.h"
 #include "numbers.h"
+#include "snapwindow.h"
 #include "svgicon.h"
 #include "textwidths.h"
 #include "wordsfield.h"
@@ -125,8 +126,11 @@ Tfrm_Main::Tfrm_Main(TOptions options, QWidget* parent) : QMainWindow(parent), m
     ConnectEditActions();
     ConnectHelpCommands();
     ConnectLocateCommands();
+    ConnectPreferencesCommands();
     ConnectCustomizeCommands();
     ConnectUpdateCommands();
+    // The window snaps to the screen's edges while it is moved or sized.
+    (new TSnapWindow(this))->setObjectName(QStringLiteral("snap"));
     ConnectFavoriteCommands();
     // The window sees every key before its controls do: category switching and the dump.
     qApp->installEventFilter(this);
@@ -315,7 +319,6 @@ void Tfrm_Main::LoadToolbarResources() {
     m_darkIcons = IsDarkPalette();
     LoadToolbarIcons(m_actions, m_darkIcons);
     pan->ico_Arrow->SetIcon(LoadSvgIcon(QStringLiteral("arrow"), m_darkIcons));
-    if (act_FavoritesOnly) act_FavoritesOnly->setIcon(LoadSvgIcon(QStringLiteral("favorites-only"), m_darkIcons));
     pan->SetFavoriteIcon(LoadSvgIcon(QStringLiteral("favorite"), m_darkIcons));
 }
 

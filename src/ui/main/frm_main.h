@@ -154,9 +154,10 @@ public:
     void act_Action_ExitExecute();
     void act_Help_CheckForUpdateExecute();
 
-    // Locate and preferences (frm_main_locate.cpp).
+    // Locate (frm_main_locate.cpp).
     void act_Action_LocateUnitExecute();
     void act_Action_LocateCategoryExecute();
+    // Preferences (frm_main_preferences.cpp).
     void act_Action_PreferencesExecute();
 
     // The reference and help commands (frm_main_help.cpp).
@@ -184,8 +185,6 @@ public:
     void SetCategoryFormat(std::optional<TResultFormat> format);
     void act_FavoritesOnlyExecute();
     void act_Customize_HiddenUnitsExecute();
-    QAction* act_FavoritesOnly = nullptr;
-    QAction* act_Customize_HiddenUnits = nullptr;
 
     // The tray icon and the quick conversion popup (frm_main_tray.cpp).
     void ShowQuickConvert();
@@ -213,11 +212,12 @@ private:
     void ConnectConversion();
     // The commands that open dialogs and other programs, one file of handlers each.
     void ConnectHelpCommands();       // frm_main_help.cpp: help, About, web, calculator
-    void ConnectLocateCommands();     // frm_main_locate.cpp: Locate Unit/Category, Preferences
+    void ConnectLocateCommands();     // frm_main_locate.cpp: Locate Unit and Locate Category
+    void ConnectPreferencesCommands(); // frm_main_preferences.cpp: the Preferences dialog
     void ConnectCustomizeCommands();  // frm_main_customize.cpp: custom units and categories
     void act_Customize_UnitsExecute();
     void act_Customize_CategoriesExecute();
-    void ConnectUpdateCommands();     // frm_main_update.cpp: update check, snapping
+    void ConnectUpdateCommands();     // frm_main_update.cpp: the update check
     void ConnectFavoriteCommands();   // frm_main_favorites.cpp: favorites, hidden units, own formats
     void CreateTrayIcon();            // frm_main_tray.cpp: the tray icon where there is a tray
     bool HideToTray(QCloseEvent* event); // frm_main_tray.cpp: the close box with close to tray

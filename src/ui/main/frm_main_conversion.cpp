@@ -104,8 +104,8 @@ void Tfrm_Main::ApplyConfig() {
     m_actions.act_SortABC->setChecked(Config->SortUnits);
     m_actions.act_AllResults->setChecked(Config->AllResults);
     // The favorites alone make a list of all results only.
-    act_FavoritesOnly->setChecked(Config->FavoritesOnly);
-    act_FavoritesOnly->setEnabled(Config->AllResults);
+    m_actions.act_FavoritesOnly->setChecked(Config->FavoritesOnly);
+    m_actions.act_FavoritesOnly->setEnabled(Config->AllResults);
     if (Categories) {
         if (Categories->sorted != Config->SortUnits) Categories->Sort(Config->SortUnits);
         Categories->Refresh();

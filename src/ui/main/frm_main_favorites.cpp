@@ -30,38 +30,14 @@ const char* const FormatCaptions[] = {
     QT_TRANSLATE_NOOP("Tfrm_Preferences", "&Fixed"),
     QT_TRANSLATE_NOOP("Tfrm_Preferences", "Fixed with &Thousands Separators")};
 
-// Inserts action into a toolbar or menu right after the entry of after.
-void InsertAfter(QWidget* bar, QAction* after, QAction* action) {
-    const QList<QAction*> actions = bar->actions();
-    const qsizetype at = actions.indexOf(after);
-    bar->insertAction(at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr, action);
-}
-
 } // namespace
 
 void Tfrm_Main::ConnectFavoriteCommands() {
     InitFavoritesResources();
 
-    act_FavoritesOnly = new QAction(tr("F&avorites Only"), this);
-    act_FavoritesOnly->setObjectName(QStringLiteral("act_FavoritesOnly"));
-    act_FavoritesOnly->setToolTip(tr("Favorites Only"));
-    act_FavoritesOnly->setStatusTip(tr("With all results shown, shows the favorite units only"));
-    act_FavoritesOnly->setCheckable(true);
-    // Its picture comes with the others' (LoadToolbarResources), in the palette's variant.
-    addAction(act_FavoritesOnly);
-    connect(act_FavoritesOnly, &QAction::triggered, this, &Tfrm_Main::act_FavoritesOnlyExecute);
-    InsertAfter(toolbar_Main, m_actions.act_AllResults, act_FavoritesOnly);
-    if (QWidget* button = toolbar_Main->widgetForAction(act_FavoritesOnly))
-        button->setAccessibleName(tr("Favorites Only"));
-    if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("mnu_Action")))
-        InsertAfter(menu, m_actions.act_Action_ClearMemory, act_FavoritesOnly);
-
-    act_Customize_HiddenUnits = new QAction(tr("&Hidden Units..."), this);
-    act_Customize_HiddenUnits->setObjectName(QStringLiteral("act_Customize_HiddenUnits"));
-    addAction(act_Customize_HiddenUnits);
-    connect(act_Customize_HiddenUnits, &QAction::triggered, this, &Tfrm_Main::act_Customize_HiddenUnitsExecute);
-    if (auto* menu = menuBar()->findChild<QMenu*>(QStringLiteral("mnu_Customize")))
-        menu->addAction(act_Customize_HiddenUnits);
+    connect(m_actions.act_FavoritesOnly, &QAction::triggered, this, &Tfrm_Main::act_FavoritesOnlyExecute);
+    connect(m_actions.act_Customize_HiddenUnits, &QAction::triggered, this,
+            &Tfrm_Main::act_Customize_HiddenUnitsExecute);
 
     for (QTreeWidget* list : {static_cast<QTreeWidget*>(pan->list_In), static_cast<QTreeWidget*>(pan->list_Out)}) {
         // Ctrl+D belongs to the lists alone: in the input field it keeps deleting a character.
@@ -152,7 +128,7 @@ void Tfrm_Main::SelectUnits(int32_t inPos, int32_t outPos) {
     if (outPos >= 1 && Categories->OutputRow(outPos) < 0 && Config && Config->FavoritesOnly) {
         MainChange();
         Config->FavoritesOnly = false;
-        act_FavoritesOnly->setChecked(false);
+        m_actions.act_FavoritesOnly->setChecked(false);
         cat.Refresh();
     }
     if (outPos >= 1) TConversionPanel::SelectRow(pan->list_Out, Categories->OutputRow(outPos));

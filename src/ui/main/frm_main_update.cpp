@@ -1,15 +1,12 @@
-// The main window's commands for the update check and window snapping.
+// The main window's update check: the command and the reminder of old pre-release builds.
 #include <QTimer>
 
 #include "frm_checkforupdate.h"
 #include "frm_main.h"
-#include "snapwindow.h"
 
 void Tfrm_Main::ConnectUpdateCommands() {
     connect(m_actions.act_Help_CheckForUpdate, &QAction::triggered, this,
             &Tfrm_Main::act_Help_CheckForUpdateExecute);
-    auto* snap = new TSnapWindow(this);
-    snap->setObjectName(QStringLiteral("snap"));
 }
 
 void Tfrm_Main::act_Help_CheckForUpdateExecute() {

@@ -27,13 +27,14 @@ constexpr std::array<const char*, ToolbarImageCount> ImageNames{
     "invert",       "locate-unit", "locate-category", "preferences",     "sort-units",
     "all-results",  "cut",         "copy",            "copy-conversion", "paste",
     "select-all",   "delete",      "undo",            "custom-units",    "custom-categories",
-    "calculator",   "metric-prefixes", "help-contents", "about",           "convert-words"};
+    "calculator",   "metric-prefixes", "help-contents", "about",           "convert-words",
+    "favorites-only"};
 
 // Captions and hints are marked for the translators here and translated where the actions
 // are made, in the language shown.
-const std::array<TActionDef, 26>& Definitions() {
+const std::array<TActionDef, 28>& Definitions() {
     using A = TMainActions;
-    static const std::array<TActionDef, 26> defs{{
+    static const std::array<TActionDef, 28> defs{{
         {&A::act_Action_Invert, "act_Action_Invert",
          QT_TRANSLATE_NOOP("TMainActions", "&Invert Conversion"),
          QT_TRANSLATE_NOOP("TMainActions", "Invert Conversion"), 0, QKeySequence(Qt::CTRL | Qt::Key_I)},
@@ -65,6 +66,10 @@ const std::array<TActionDef, 26>& Definitions() {
         {&A::act_AllResults, "act_AllResults",
          QT_TRANSLATE_NOOP("TMainActions", "Show All Results"),
          QT_TRANSLATE_NOOP("TMainActions", "Show All Results"), 5, {}},
+        {&A::act_FavoritesOnly, "act_FavoritesOnly",
+         QT_TRANSLATE_NOOP("TMainActions", "F&avorites Only"),
+         QT_TRANSLATE_NOOP("TMainActions", "Favorites Only|With all results shown, shows the favorite units only"),
+         20, {}},
         {&A::act_Edit_Cut, "act_Edit_Cut",
          QT_TRANSLATE_NOOP("TMainActions", "Cu&t"),
          QT_TRANSLATE_NOOP("TMainActions", "Cut|Cuts the selection and puts it on the Clipboard"),
@@ -95,6 +100,9 @@ const std::array<TActionDef, 26>& Definitions() {
         {&A::act_Customize_Categories, "act_Customize_Categories",
          QT_TRANSLATE_NOOP("TMainActions", "&Categories..."),
          QT_TRANSLATE_NOOP("TMainActions", "Custom Categories"), 14, {}},
+        {&A::act_Customize_HiddenUnits, "act_Customize_HiddenUnits",
+         QT_TRANSLATE_NOOP("TMainActions", "&Hidden Units..."),
+         "", -1, {}},
         {&A::act_Ref_Calculator, "act_Ref_Calculator",
          QT_TRANSLATE_NOOP("TMainActions", "&Calculator"),
          QT_TRANSLATE_NOOP("TMainActions", "Calculator"), 15, {}},
@@ -145,6 +153,7 @@ TMainActions CreateMainActions(QObject* owner) {
     }
     a.act_SortABC->setCheckable(true);
     a.act_AllResults->setCheckable(true);
+    a.act_FavoritesOnly->setCheckable(true);
     // Nothing is selected at start, so there is nothing to cut or copy.
     a.act_Edit_Cut->setEnabled(false);
     a.act_Edit_Copy->setEnabled(false);
@@ -162,7 +171,7 @@ void LoadToolbarIcons(const TMainActions& actions, bool dark) {
 void BuildMainMenu(QMenuBar* bar, const TMainActions& a) {
     QMenu* action = bar->addMenu(QCoreApplication::translate("TMainActions", "&Action"));
     action->setObjectName(QStringLiteral("mnu_Action"));
-    action->addActions({a.act_Action_Invert, a.act_Action_ClearInput, a.act_Action_ClearMemory});
+    action->addActions({a.act_Action_Invert, a.act_Action_ClearInput, a.act_Action_ClearMemory, a.act_FavoritesOnly});
     action->addAction(a.act_Action_ConvertWords);
     action->addSeparator();
     action->addActions({a.act_Action_LocateUnit, a.act_Action_LocateCategory, a.act_Action_Preferences});
@@ -176,7 +185,7 @@ void BuildMainMenu(QMenuBar* bar, const TMainActions& a) {
 
     QMenu* customize = bar->addMenu(QCoreApplication::translate("TMainActions", "&Customize"));
     customize->setObjectName(QStringLiteral("mnu_Customize"));
-    customize->addActions({a.act_Customize_Units, a.act_Customize_Categories});
+    customize->addActions({a.act_Customize_Units, a.act_Customize_Categories, a.act_Customize_HiddenUnits});
 
     QMenu* reference = bar->addMenu(QCoreApplication::translate("TMainActions", "&Reference"));
     reference->setObjectName(QStringLiteral("mnu_Reference"));
@@ -196,7 +205,7 @@ void BuildMainToolbar(QToolBar* bar, const TMainActions& a) {
     bar->addActions({a.act_Action_Invert, a.act_Action_ConvertWords, a.act_Action_LocateUnit,
                      a.act_Action_LocateCategory, a.act_Action_Preferences});
     bar->addSeparator();
-    bar->addActions({a.act_SortABC, a.act_AllResults});
+    bar->addActions({a.act_SortABC, a.act_AllResults, a.act_FavoritesOnly});
     bar->addSeparator();
     bar->addActions({a.act_Edit_Cut, a.act_Edit_Copy, a.act_Edit_CopyConversion, a.act_Edit_Paste,
                      a.act_Edit_SelectAll, a.act_Edit_Delete, a.act_Edit_Undo});

@@ -20,6 +20,7 @@ struct TMainActions {
     QAction* act_Action_Exit = nullptr;
     QAction* act_SortABC = nullptr;
     QAction* act_AllResults = nullptr;
+    QAction* act_FavoritesOnly = nullptr;
     QAction* act_Edit_Cut = nullptr;
     QAction* act_Edit_Copy = nullptr;
     QAction* act_Edit_CopyConversion = nullptr;
@@ -29,6 +30,7 @@ struct TMainActions {
     QAction* act_Edit_Undo = nullptr;
     QAction* act_Customize_Units = nullptr;
     QAction* act_Customize_Categories = nullptr;
+    QAction* act_Customize_HiddenUnits = nullptr;
     QAction* act_Ref_Calculator = nullptr;
     QAction* act_Ref_Prefixes = nullptr;
     QAction* act_Help_Contents = nullptr;
@@ -42,7 +44,7 @@ struct TMainActions {
 };
 
 // The number of toolbar pictures; an action's picture index is kept in its data().
-inline constexpr int ToolbarImageCount = 20;
+inline constexpr int ToolbarImageCount = 21;
 
 // Creates the actions as children of owner, without pictures (LoadToolbarIcons sets them).
 TMainActions CreateMainActions(QObject* owner);
