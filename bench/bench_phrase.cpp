@@ -18,7 +18,7 @@ void BM_ResolveAndConvert(benchmark::State& state, const char* phrase) {
     std::string result;
     for (auto _ : state) {
         const TPhraseResult r = words.Resolve(phrase, ".");
-        PhraseAnswer(*Categories, r, result);
+        PhraseAnswer(*Categories, r, {r.pressureIn, r.pressureOut}, result);
         benchmark::DoNotOptimize(result.data());
     }
     if (result.empty()) state.SkipWithError("the phrase did not convert");

@@ -402,10 +402,8 @@ int Phrase(const std::vector<std::string>& args) {
     Configure(session, o);
     if (r.Composed()) {
         // A mixed answer, or a unit the catalogue lacks: the answer is put together in words.
-        session.view.pressureIn = o.pressureIn;
-        session.view.pressureOut = o.pressureOut;
         std::string answer;
-        const bool ok = PhraseAnswer(*Categories, r, answer);
+        const bool ok = PhraseAnswer(*Categories, r, {o.pressureIn, o.pressureOut}, answer);
         PrintLine(answer);
         return Finish(ok ? 0 : 1);
     }

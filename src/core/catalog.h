@@ -159,5 +159,16 @@ extern int32_t PressureCat;
 extern int32_t NumbersCat;
 extern int32_t FractionsCat;
 
-// One conversion of the category at position c (the engine's worker).
+// The pressure kinds of a conversion's two units: 0 absolute, 1 gauge.
+struct TPressureKinds {
+    int in = 0;
+    int out = 0;
+};
+
+// One conversion of the category at position c (the engine's worker), pressures in the kinds
+// the window shows.
 bool ConvertOne(int32_t c, const std::string& text, int32_t in, int32_t out, std::string& result);
+// The same in the pressure kinds given, whatever the window shows: a conversion typed in words
+// names its own.
+bool ConvertOne(int32_t c, const std::string& text, int32_t in, int32_t out, TPressureKinds kinds,
+                std::string& result);

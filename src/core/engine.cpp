@@ -34,9 +34,16 @@ std::string CompleteTrailingOperator(std::string t) {
     return t;
 }
 
-} // namespace
+TPressureKinds ShownPressureKinds() {
+    return MainView ? TPressureKinds{MainView->PressureInIndex(), MainView->PressureOutIndex()} : TPressureKinds{};
+}
 
-bool ConvertOne(int32_t c, const std::string& text, int32_t in, int32_t out, std::string& result) {
+bool LinearConvertIn(TPressureKinds kinds, int32_t ActiveCat, const std::string& InTxt, int32_t InLIdx,
+                     int32_t OutLIdx, Extended InConv, Extended OutConv, std::string& ResultText);
+
+// kinds: the pressure kinds of the conversion, or null for those the window shows.
+bool Convert(int32_t c, const std::string& text, int32_t in, int32_t out, const TPressureKinds* kinds,
+             std::string& result) {
     result.clear();
     if (!Categories || c < 1 || c > Categories->count) return true;
     const TUnits& cat = Categories->Category(c);
@@ -70,7 +77,19 @@ bool ConvertOne(int32_t c, const std::string& text, int32_t in, int32_t out, std
     if (!t.empty() && c != NumbersCat) t = CompleteTrailingOperator(std::move(t));
 
     const TConvertFunc f = cat.convfunc ? cat.convfunc : LinearConvert;
+    if (kinds && f == LinearConvert) return LinearConvertIn(*kinds, c, t, in, out, inConv, outConv, result);
     return f(c, t, in, out, inConv, outConv, inIdx, outIdx, result);
+}
+
+} // namespace
+
+bool ConvertOne(int32_t c, const std::string& text, int32_t in, int32_t out, std::string& result) {
+    return Convert(c, text, in, out, nullptr, result);
+}
+
+bool ConvertOne(int32_t c, const std::string& text, int32_t in, int32_t out, TPressureKinds kinds,
+                std::string& result) {
+    return Convert(c, text, in, out, &kinds, result);
 }
 
 int32_t TCategories::DoConversion() {
@@ -98,6 +117,13 @@ int32_t TCategories::DoConversion() {
 
 bool LinearConvert(int32_t ActiveCat, const std::string& InTxt, int32_t InLIdx, int32_t OutLIdx, Extended InConv,
                    Extended OutConv, int32_t, int32_t, std::string& ResultText) {
+    return LinearConvertIn(ShownPressureKinds(), ActiveCat, InTxt, InLIdx, OutLIdx, InConv, OutConv, ResultText);
+}
+
+namespace {
+
+bool LinearConvertIn(TPressureKinds kinds, int32_t ActiveCat, const std::string& InTxt, int32_t InLIdx,
+                     int32_t OutLIdx, Extended InConv, Extended OutConv, std::string& ResultText) {
     ResultText.clear();
     if (InTxt.empty() || InLIdx < 0 || OutLIdx < 0) return true;
 
@@ -113,8 +139,8 @@ bool LinearConvert(int32_t ActiveCat, const std::string& InTxt, int32_t InLIdx, 
         return false;
     }
 
-    const int pin = MainView ? MainView->PressureInIndex() : 0;
-    const int pout = MainView ? MainView->PressureOutIndex() : 0;
+    const int pin = kinds.in;
+    const int pout = kinds.out;
     if (ActiveCat == PressureCat && pin != pout) {
         const int32_t atm = Categories && PressureCat >= 1 && PressureCat <= Categories->count
                                 ? Categories->Category(PressureCat).GetUnitPos("atmosphere")
@@ -140,3 +166,5 @@ bool LinearConvert(int32_t ActiveCat, const std::string& InTxt, int32_t InLIdx, 
     }
     return true;
 }
+
+} // namespace

@@ -8,7 +8,6 @@
 #include "names.h"
 #include "numbers.h"
 #include "parser.h"
-#include "view.h"
 
 namespace {
 
@@ -1581,7 +1580,7 @@ TPhraseResult TUnitWords::Read(const std::vector<std::string_view>& words, const
     return read(words);
 }
 
-bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, std::string& answer) {
+bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, TPressureKinds kinds, std::string& answer) {
     answer.clear();
     const TPhraseChoice& c = r.choice;
     if (c.cat < 1 || c.cat > cats.count) return false;
@@ -1589,7 +1588,7 @@ bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, std::string& 
     if (c.to < 1 || c.to > u.count) return false;
     std::string result;
     if (!r.Composed()) {
-        const bool ok = ConvertOne(c.cat, r.value, c.from > 0 ? c.from - 1 : -1, c.to - 1, result);
+        const bool ok = ConvertOne(c.cat, r.value, c.from > 0 ? c.from - 1 : -1, c.to - 1, kinds, result);
         answer = ok && !result.empty() ? result + " " + u.Unit(c.to).name : result;
         return ok && !result.empty();
     }
@@ -1599,7 +1598,7 @@ bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, std::string& 
         return false;
     }
     Extended base = v / u.Unit(c.from).factor;
-    const int pin = MainView ? MainView->PressureInIndex() : 0, pout = MainView ? MainView->PressureOutIndex() : 0;
+    const int pin = kinds.in, pout = kinds.out;
     if (c.cat == PressureCat && pin != pout) {
         const int32_t atm = u.GetUnitPos("atmosphere");
         if (atm > 0) base += (pin == 0 ? -1 : 1) / u.Unit(atm).factor;

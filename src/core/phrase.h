@@ -21,9 +21,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "catalog.h"
 #include "extended.h"
-
-class TCategories;
 
 // Other spellings of one unit: symbols match exactly ("MW" is never "mW"), aliases match as
 // names do, with the ASCII letters folded.
@@ -84,9 +83,9 @@ struct TPhraseResult {
 
 // The answer to a resolved phrase with a target, as the window, the popup and the command
 // line show it: "8.04672 kilometer", "6 ft 2.015748031 in", "5 GPa". Converts as ConvertOne
-// does (format, separators, pressure kinds of the view); false with the error text in answer
-// when the conversion fails.
-bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, std::string& answer);
+// does (format, separators), pressures in the kinds given; false with the error text in
+// answer when the conversion fails.
+bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, TPressureKinds kinds, std::string& answer);
 
 // Returns the reading of a candidate for lists: "pint (Volume)", "mile → kilometer (Length)".
 std::string DescribeChoice(const TCategories& cats, const TPhraseChoice& c);

@@ -112,9 +112,9 @@ struct TSearchAnswers::TState {
         const TUnits& cat = Categories->Category(c.cat);
         if (c.to < 1 || c.to > cat.count || c.from > cat.count) return std::nullopt;
         r.choice = c;
-        view.SetPressureIndexes(c.cat == PressureCat ? r.pressureIn : 0, c.cat == PressureCat ? r.pressureOut : 0);
+        const TPressureKinds kinds{c.cat == PressureCat ? r.pressureIn : 0, c.cat == PressureCat ? r.pressureOut : 0};
         std::string answer;
-        if (!PhraseAnswer(*Categories, r, answer) || answer.empty()) return std::nullopt;
+        if (!PhraseAnswer(*Categories, r, kinds, answer) || answer.empty()) return std::nullopt;
         const std::string from = c.from > 0 ? std::string(cat.Unit(c.from).name) : std::string();
         std::string to;
         if (!r.mixed.empty()) {

@@ -51,10 +51,8 @@ protected:
             text += ") ";
             return text + r.message;
         }
-        session_.view.pressureIn = r.pressureIn;
-        session_.view.pressureOut = r.pressureOut;
         std::string answer;
-        PhraseAnswer(*Categories, r, answer);
+        PhraseAnswer(*Categories, r, {r.pressureIn, r.pressureOut}, answer);
         return answer;
     }
 

@@ -167,6 +167,32 @@ TEST_F(EngineTest, PressureShiftBetweenAbsoluteAndGauge) {
     EXPECT_EQ(Convert(pressure, "0", 0, 0), "0");
 }
 
+// A conversion typed in words brings its own kinds: the window's stay as they are and count
+// for nothing; a category other than the pressure takes no shift from them.
+TEST_F(EngineTest, PressureKindsGivenOverrideTheWindows) {
+    UseView();
+    view.SetPressureIndexes(1, 1);
+    const struct {
+        int32_t cat;
+        int in, out;
+        TPressureKinds kinds;
+        const char* expected;
+    } cases[] = {
+        {pressure, 0, 0, {1, 0}, "101325"},
+        {pressure, 2, 2, {0, 1}, "-14.69594878"},
+        {pressure, 2, 2, {0, 0}, "0"},
+        {length, 0, 0, {0, 1}, "0"},
+    };
+    for (const auto& k : cases) {
+        std::string r;
+        EXPECT_TRUE(ConvertOne(k.cat, "0", k.in, k.out, k.kinds, r));
+        EXPECT_EQ(r, k.expected);
+    }
+    EXPECT_EQ(view.PressureInIndex(), 1);
+    EXPECT_EQ(view.PressureOutIndex(), 1);
+    EXPECT_EQ(Convert(pressure, "0", 0, 0), "0");
+}
+
 TEST_F(EngineTest, MissingAtmosphereMattersOnlyWhenKindsDiffer) {
     UseView();
     const int32_t p = AddCategory("Pressure2", {{"pascal", 1}, {"bar", 1e-5L}});

@@ -8,7 +8,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "phrase.h"
 #include "quickconvert.h"
+#include "symbols.h"
 #include "windowfixture.h"
 #include "wordsfield.h"
 
@@ -25,6 +27,7 @@ private slots:
     void quickPopupGivesTheMixedAnswer();
     void menuAndToolbarOpenIt();
     void convertFromOutside();
+    void quickAnswerTakesThePhrasesPressureKinds();
 };
 
 namespace {
@@ -214,6 +217,25 @@ void TestWords::convertFromOutside() {
     f.W().ConvertWords(QStringLiteral("3 pt"), QStringLiteral("Mass"));
     QCOMPARE(Current(f), QStringLiteral("Length"));
     QCOMPARE(Bar(f).CandidateButtons().size(), 2);
+}
+
+// The quick popup converts in the kinds its text names, whatever the window shows, and leaves
+// the window as it was.
+void TestWords::quickAnswerTakesThePhrasesPressureKinds() {
+    TWindowFixture f;
+    f.Show(QStringLiteral("Pressure"));
+    f.P().cmb_PressureIn->setCurrentIndex(1);
+    f.P().cmb_PressureOut->setCurrentIndex(1);
+    f.Type("0");
+    const QString shown = f.Out();
+    const TUnitWords words(*Categories, BuiltinSpellings());
+    QCOMPARE(QuickAnswer(words, QStringLiteral("0 psig to kPa")).shown, QStringLiteral("101.325 kilopascal"));
+    QCOMPARE(QuickAnswer(words, QStringLiteral("0 psi to kPa")).shown, QStringLiteral("0 kilopascal"));
+    QCOMPARE(QuickAnswer(words, QStringLiteral("1 atm gauge to psi")).copy,
+             QStringLiteral("1 atmosphere = 29.39189755 psi"));
+    QCOMPARE(f.P().cmb_PressureIn->currentIndex(), 1);
+    QCOMPARE(f.P().cmb_PressureOut->currentIndex(), 1);
+    QCOMPARE(f.Out(), shown);
 }
 
 QUANTARA_UI_TEST_MAIN(TestWords)

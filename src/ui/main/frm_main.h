@@ -191,8 +191,6 @@ public:
     // Whether the close box hides the window into the tray now.
     bool ClosesToTray() const;
     class TQuickConvert* QuickConvert() const { return m_quick; }
-    // What the quick conversion makes of a text.
-    struct TQuickAnswer QuickAnswer(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

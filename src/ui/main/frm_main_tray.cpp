@@ -12,17 +12,11 @@
 #include "catalog.h"
 #include "config.h"
 #include "frm_main.h"
-#include "messagetext.h"
-#include "numbers.h"
 #include "phrase.h"
 #include "productinfo.h"
 #include "quickconvert.h"
 #include "symbols.h"
 #include "wordsfield.h"
-
-namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-} // namespace
 
 void Tfrm_Main::CreateTrayIcon() {
     if (m_tray || !QSystemTrayIcon::isSystemTrayAvailable()) return;
@@ -68,7 +62,9 @@ bool Tfrm_Main::HideToTray(QCloseEvent* event) {
 void Tfrm_Main::ShowQuickConvert() {
     if (!m_quick) {
         m_quick = new TQuickConvert(this);
-        m_quick->Resolve = [this](const QString& text) { return QuickAnswer(text); };
+        m_quick->Resolve = [this](const QString& text) {
+            return Categories && m_quickWords ? QuickAnswer(*m_quickWords, text) : TQuickAnswer{};
+        };
         connect(m_quick, &TQuickConvert::closed, this, [this] {
             // A program started for the popup alone ends with it, unless the tray keeps it.
             if (isVisible() || m_tray) return;
@@ -91,25 +87,4 @@ void Tfrm_Main::ShowQuickConvert() {
         m_quick->Completer->Fill(*m_quickWords);
     }
     m_quick->Popup();
-}
-
-TQuickAnswer Tfrm_Main::QuickAnswer(const QString& text) {
-    if (!Categories || !m_quickWords) return {};
-    const TPhraseResult r = m_quickWords->Resolve(text.toStdString(), NumberSeparators.decimal);
-    if (r.status == TPhraseResult::TStatus::Empty) return {};
-    if (r.status != TPhraseResult::TStatus::Resolved) return {PhraseMessageShown(r.message), {}};
-    const TPhraseChoice& c = r.choice;
-    if (c.cat < 1 || c.cat > Categories->count) return {};
-    const TUnits& cat = Categories->Category(c.cat);
-    if (c.to < 1 || c.to > cat.count)
-        return {tr("Name the unit to convert to, as in \"5 mi to km\"."), {}};
-    // The pressure kinds of the phrase, not those the window shows, for this one conversion.
-    const int pressureIn = PressureInIndex(), pressureOut = PressureOutIndex();
-    if (c.cat == PressureCat) SetPressureIndexes(r.pressureIn, r.pressureOut);
-    std::string answer;
-    const bool ok = PhraseAnswer(*Categories, r, answer);
-    if (c.cat == PressureCat) SetPressureIndexes(pressureIn, pressureOut);
-    if (!ok || answer.empty()) return {ResultShown(answer), {}};
-    const QString from = c.from > 0 && c.from <= cat.count ? QLatin1Char(' ') + Q(cat.Unit(c.from).name) : QString();
-    return {Q(answer), Q(r.value) + from + QStringLiteral(" = ") + Q(answer)};
 }

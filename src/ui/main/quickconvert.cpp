@@ -1,6 +1,7 @@
 #include "quickconvert.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,7 +10,33 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "catalog.h"
+#include "messagetext.h"
+#include "numbers.h"
+#include "phrase.h"
 #include "wordsfield.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+} // namespace
+
+TQuickAnswer QuickAnswer(const TUnitWords& words, const QString& text) {
+    if (!Categories) return {};
+    const TPhraseResult r = words.Resolve(text.toStdString(), NumberSeparators.decimal);
+    if (r.status == TPhraseResult::TStatus::Empty) return {};
+    if (r.status != TPhraseResult::TStatus::Resolved) return {PhraseMessageShown(r.message), {}};
+    const TPhraseChoice& c = r.choice;
+    if (c.cat < 1 || c.cat > Categories->count) return {};
+    const TUnits& cat = Categories->Category(c.cat);
+    if (c.to < 1 || c.to > cat.count)
+        return {QCoreApplication::translate("Tfrm_Main", "Name the unit to convert to, as in \"5 mi to km\"."), {}};
+    // The pressure kinds the phrase names, whatever the window shows.
+    std::string answer;
+    const bool ok = PhraseAnswer(*Categories, r, {r.pressureIn, r.pressureOut}, answer);
+    if (!ok || answer.empty()) return {ResultShown(answer), {}};
+    const QString from = c.from > 0 && c.from <= cat.count ? QLatin1Char(' ') + Q(cat.Unit(c.from).name) : QString();
+    return {Q(answer), Q(r.value) + from + QStringLiteral(" = ") + Q(answer)};
+}
 
 TQuickConvert::TQuickConvert(QWidget* owner) : QFrame(owner, Qt::Popup) {
     setObjectName(QStringLiteral("pop_Quick"));

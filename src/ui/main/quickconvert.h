@@ -10,6 +10,7 @@
 class QLabel;
 class QLineEdit;
 class TUnitCompleter;
+class TUnitWords;
 
 // What a text amounts to: the text shown as its result, and the line to copy (empty when
 // there is no conversion to copy).
@@ -17,6 +18,10 @@ struct TQuickAnswer {
     QString shown;
     QString copy;
 };
+
+// What the quick conversion makes of text: read with words and converted in the pressure
+// kinds the text names. The window and what it shows take no part.
+TQuickAnswer QuickAnswer(const TUnitWords& words, const QString& text);
 
 class TQuickConvert : public QFrame {
     Q_OBJECT

@@ -199,7 +199,7 @@ void TWordsBar::txt_WordsReturn() {
     QString message = PhraseMessageShown(r.note);
     if (r.Composed()) {
         std::string answer;
-        PhraseAnswer(*Categories, r, answer);
+        PhraseAnswer(*Categories, r, {r.pressureIn, r.pressureOut}, answer);
         message = ResultShown(answer) + (message.isEmpty() ? QString() : QStringLiteral(" \u2014 ") + message);
     }
     ShowMessage(message);
