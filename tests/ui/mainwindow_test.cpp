@@ -16,6 +16,7 @@
 #include "catalogue.h"
 #include "categorytabs.h"
 #include "quitsignals.h"
+#include "startahead.h"
 #include "store.h"
 #include "textwidths.h"
 #include "view.h"

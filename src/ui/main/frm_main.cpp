@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCollator>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -25,6 +24,7 @@
 #include "conversionpanel.h"
 #include "numbers.h"
 #include "snapwindow.h"
+#include "startahead.h"
 #include "svgicon.h"
 #include "textwidths.h"
 #include "wordsfield.h"
@@ -325,40 +325,6 @@ void Tfrm_Main::LoadToolbarResources() {
 void Tfrm_Main::changeEvent(QEvent* event) {
     if (event->type() == QEvent::PaletteChange && IsDarkPalette() != m_darkIcons) LoadToolbarResources();
     QMainWindow::changeEvent(event);
-}
-
-namespace {
-// The default faces of the panel and the tabs. Missing faces are substituted by fontconfig;
-// the names stay as asked for.
-QFont DefaultPanelFace() { return QFont(QStringLiteral("Verdana"), 9); }
-QFont DefaultTabFace() { return QFont(QStringLiteral("Tahoma"), 8); }
-} // namespace
-
-TStartFonts StartFonts() {
-    TStartFonts f;
-    f.button = QApplication::font("QToolButton");
-    f.tabs = DefaultTabFace().resolve(QApplication::font("QTabBar"));
-    f.panel = DefaultPanelFace().resolve(QApplication::font());
-    f.dpi = QGuiApplication::primaryScreen() ? qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()) : 96;
-    return f;
-}
-
-void PrepareFonts(const TStartFonts& fonts) {
-    // Reading the font database is the largest single cost of a start. It and the substitutes
-    // found for a face are kept for every thread, under a lock of their own.
-    QFontDatabase::families();
-    QStringList names;
-    for (const std::string_view name : BuiltinCategoryNames()) names.append(QString::fromUtf8(name.data(), qsizetype(name.size())));
-    MeasureAhead(fonts.button, fonts.dpi, names);
-    MeasureAhead(fonts.tabs, fonts.dpi, names);
-    QFontMetrics(fonts.panel).height();
-}
-
-void BuildCatalogueAhead() {
-    BuildCatalogue();
-    TConfig defaults;
-    defaults.Init();
-    if (defaults.SortUnits) Categories->Sort(true);
 }
 
 void Tfrm_Main::CreateDefaultFonts() {

@@ -28,25 +28,6 @@ class TConversionPanel;
 class TWordsBar;
 class TSettingsStore;
 
-// The faces the window starts with and the resolution they are measured at.
-struct TStartFonts {
-    QFont button; // the category button's
-    QFont tabs;   // the category tabs' default
-    QFont panel;  // the conversion panel's default
-    int dpi = 96;
-};
-TStartFonts StartFonts(); // on the GUI thread, once the application object exists
-
-// Reads the font database, finds the faces and measures the built-in category names in the
-// button's and the tabs' faces: safe on any thread, and done on a second one at start-up while
-// the window is built.
-void PrepareFonts(const TStartFonts& fonts);
-
-// Builds the catalogue into Categories before the window exists, on any thread, with its
-// units in the order the default settings show them (settings that keep the built order put
-// it back). Throws as BuildCatalogue does.
-void BuildCatalogueAhead();
-
 class Tfrm_Main : public QMainWindow, public TMainView, public TSettingsWindow {
     Q_OBJECT
 public:

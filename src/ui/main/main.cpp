@@ -3,23 +3,18 @@
 
 #include <cstdio>
 #include <exception>
-#include <future>
-#include <latch>
 #include <optional>
 #include <string_view>
 #include <thread>
 
-#include "catalog.h"
-#include "catalogue.h"
-#include "fontconfigstart.h"
 #include "frm_main.h"
-#include "idlepriority.h"
 #include "productinfo.h"
 #include "programstyle.h"
 #include "qsettingsstore.h"
 #include "quitsignals.h"
 #include "sessionbus.h"
 #include "singleinstance.h"
+#include "startahead.h"
 #include "translations.h"
 
 namespace {
@@ -85,40 +80,9 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = PrintedOption(argc, argv)) return *status;
     // Before any other thread runs: it changes the environment (sessionbus.h).
     TSessionBusAtStart sessionBus;
-    // Fonts are read on a second core in two steps: fontconfig's set-up, while the application
-    // object connects to the display, then Qt's font database and the window's faces, while
-    // the window is built; the window waits for them only when it first lays out text.
-    // The catalogue is built on that core too, once fontconfig is set up: no window exists
-    // yet to show it, and the window takes it as it is.
-    // Once this start is known to be the one that runs (not a second start, which reads and
-    // writes nothing), that core reads the settings too.
-    // That thread runs at idle priority where the machine has a core to spare, so that it never
-    // keeps the display server from answering the main thread (idlepriority.h).
-    std::latch catalogue(1);
-    std::promise<bool> runsAhead;
-    std::future<std::unique_ptr<TSettingsStore>> settings;
-    std::jthread fontconfig([&catalogue, &settings, runsHere = runsAhead.get_future()]() mutable {
-        RunAtIdlePriority();
-        StartFontconfig();
-        try {
-            BuildCatalogueAhead();
-        } catch (...) {
-            // The window builds it again, where the error can be shown.
-            delete Categories;
-            Categories = nullptr;
-        }
-        std::packaged_task<std::unique_ptr<TSettingsStore>()> read(CreateUserSettingsStore);
-        settings = read.get_future();
-        catalogue.count_down();
-        try {
-            if (runsHere.get()) read();
-        } catch (const std::future_error&) {
-            // main() returned before it knew: nothing to read.
-        }
-    });
-    // Declared after the thread, so that a return before the answer drops the promise (and
-    // the thread stops waiting) before the thread is joined.
-    std::promise<bool> runs = std::move(runsAhead);
+    // Ahead of the window, on a second core: fontconfig, the catalogue, the settings and the
+    // fonts (startahead.h).
+    TStartAhead ahead;
     TApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quantara"));
     InstallProgramStyle();
@@ -150,21 +114,17 @@ int main(int argc, char** argv) {
     // it creates and writes nothing.
     TSingleInstance instance;
     const bool primary = instance.TryBecomePrimary();
-    runs.set_value(primary);
+    ahead.SetRuns(primary);
     if (!primary) {
         if (convert) instance.SignalConvert(*convert, convertCategory);
         else instance.SignalPrimary(quick ? TSingleInstance::TRequest::QuickConvert : TSingleInstance::TRequest::Activate);
         return 0;
     }
 
-    // fontconfig is set up once the catalogue is built.
-    std::jthread fonts([&catalogue, start = StartFonts()] {
-        catalogue.wait();
-        PrepareFonts(start);
-    });
+    const std::jthread fonts = ahead.PrepareFontsAhead();
 
     try {
-        Tfrm_Main window(Tfrm_Main::TOptions{.startHidden = quick, .readSettings = [&settings] { return settings.get(); }});
+        Tfrm_Main window(Tfrm_Main::TOptions{.startHidden = quick, .readSettings = [&ahead] { return ahead.TakeSettings(); }});
         QObject::connect(&instance, &TSingleInstance::activateRequested, &window, &Tfrm_Main::WMUserActivate);
         QObject::connect(&instance, &TSingleInstance::quickConvertRequested, &window, &Tfrm_Main::ShowQuickConvert);
         QObject::connect(&instance, &TSingleInstance::convertRequested, &window, &Tfrm_Main::ConvertWords);
@@ -173,7 +133,7 @@ int main(int argc, char** argv) {
         QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                          [&window](QSessionManager&) { window.SaveSettingsNow(); });
         TQuitSignals quitSignals;
-        catalogue.wait();
+        ahead.WaitForCatalogue();
         window.FormCreate();
         // The window has made its connections; what the program starts from now on sees the
         // environment as the session gave it.
