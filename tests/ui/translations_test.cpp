@@ -352,8 +352,8 @@ void TestTranslations::helpInTheLanguageShown() {
     ShowHelpTopic(f.window.get(), HelpContext::PreferencesCategoryOrder);
     QVERIFY(help->txt_Page->toPlainText().contains(QStringLiteral("Orden de categorías")));
     // A page not translated yet shows in English, found from the Spanish folder's links.
-    help->ShowPage(QUrl(QStringLiteral("qrc:/help/es/expressions.html")));
-    QVERIFY(help->txt_Page->toPlainText().startsWith(QStringLiteral("Numbers and expressions")));
+    help->ShowPage(QUrl(QStringLiteral("qrc:/help/es/words.html")));
+    QVERIFY(help->txt_Page->toPlainText().startsWith(QStringLiteral("Conversions in words")));
     help->close();
 }
 
