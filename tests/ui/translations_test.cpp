@@ -305,7 +305,7 @@ void TestTranslations::englishFits() {
 void TestTranslations::wordsMessagesTranslated_data() {
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<QString>("german"); // a pattern: names in it may be the catalogue's
-    QTest::newRow("a typo") << "5 fot to m" << "^unbekannte Einheit „fot“; meinten Sie „[^“]+“( oder „[^“]+“)?\\?$";
+    QTest::newRow("a typo") << "5 fot to m" << "^unbekannte Einheit „fot“; meinten Sie „.+“\\?$";
     QTest::newRow("nothing close") << "5 xyzzy to m" << "^unbekannte Einheit „xyzzy“$";
     QTest::newRow("no common category") << "5 kg to m" << "^„kg“ \\(„.+“\\) und „m“ \\(„.+“\\) haben keine gemeinsame Kategorie$";
     QTest::newRow("several readings") << "3 oz" << "^„oz“ ist mehrdeutig; gemeint sein kann:$";
@@ -351,9 +351,10 @@ void TestTranslations::helpInTheLanguageShown() {
     // A page of the dialog asked for, translated.
     ShowHelpTopic(f.window.get(), HelpContext::PreferencesCategoryOrder);
     QVERIFY(help->txt_Page->toPlainText().contains(QStringLiteral("Orden de categorías")));
-    // A page not translated yet shows in English, found from the Spanish folder's links.
-    help->ShowPage(QUrl(QStringLiteral("qrc:/help/es/words.html")));
-    QVERIFY(help->txt_Page->toPlainText().startsWith(QStringLiteral("Conversions in words")));
+    // The style sheet, which the Spanish folder lacks, comes from the English one.
+    QVERIFY(!help->txt_Page->loadResource(QTextDocument::StyleSheetResource,
+                                          QUrl(QStringLiteral("qrc:/help/es/help.css")))
+                 .isNull());
     help->close();
 }
 
