@@ -198,55 +198,61 @@ void TestProgram::workAheadIdlesAsItSays() {
 #endif
 }
 
-// The start-up skips the D-Bus helper only where looking for a bus cannot find one.
+// No D-Bus helper is started where the session has no bus (whether the helper is installed or
+// not): it would stay running after the program.
 void TestProgram::sessionBusHiddenOnlyWhereNoneCanBeFound_data() {
     QTest::addColumn<bool>("address");
     QTest::addColumn<bool>("runtimeBus");
-    QTest::addColumn<bool>("helper");
     QTest::addColumn<bool>("x11");
     QTest::addColumn<bool>("hidden");
-    QTest::newRow("nothing to find") << false << false << false << true << true;
-    QTest::newRow("address given") << true << false << false << true << false;
-    QTest::newRow("bus in the runtime folder") << false << true << false << true << false;
-    QTest::newRow("helper installed") << false << false << true << true << false;
-    QTest::newRow("no X display: no helper is started") << false << false << false << false << false;
+    QTest::newRow("nothing to find") << false << false << true << true;
+    QTest::newRow("address given") << true << false << true << false;
+    QTest::newRow("bus in the runtime folder") << false << true << true << false;
+    QTest::newRow("no X display: no helper is started") << false << false << false << false;
 }
 
 void TestProgram::sessionBusHiddenOnlyWhereNoneCanBeFound() {
     QFETCH(bool, address);
     QFETCH(bool, runtimeBus);
-    QFETCH(bool, helper);
     QFETCH(bool, x11);
     QFETCH(bool, hidden);
-    QCOMPARE(SessionBusUnreachable(address, runtimeBus, helper, x11), hidden);
+    QCOMPARE(SessionBusUnreachable(address, runtimeBus, x11), hidden);
 }
 
-// The environment as the session gave it, once the start-up is over; a given address is
-// never touched.
+// The address is named for the guard's life and taken out for programs started meanwhile;
+// the guard's end leaves the environment as the session gave it. A given address is never
+// touched.
 void TestProgram::sessionBusAddressRestored() {
 #ifdef __linux__
-    if (QFile::exists(QStringLiteral("/usr/bin/dbus-launch"))) QSKIP("The D-Bus helper is installed here");
     struct TKept {
         const char* name;
         bool set;
         QByteArray value;
     };
     std::vector<TKept> kept;
-    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "PATH", "XDG_RUNTIME_DIR"})
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "XDG_RUNTIME_DIR"})
         kept.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("DISPLAY", ":99");
-    qputenv("PATH", m_home->path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", m_home->path().toLocal8Bit());
     {
-        TSessionBusAtStart bus;
+        TSessionBusGuard bus;
         QVERIFY(bus.Hidden());
+        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray(UnreachableBusAddress));
+        {
+            const TSessionEnvironment child;
+            QVERIFY(!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+        }
         QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray(UnreachableBusAddress));
         bus.Restore();
         QVERIFY(!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+        {
+            const TSessionEnvironment child;
+        } // nothing to take out, nothing to put back
+        QVERIFY(!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
     }
     {
-        TSessionBusAtStart bus;
+        TSessionBusGuard bus;
         QVERIFY(bus.Hidden());
     } // its end restores too
     QVERIFY(!qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
@@ -254,13 +260,15 @@ void TestProgram::sessionBusAddressRestored() {
     QFile socket(m_home->filePath(QStringLiteral("bus")));
     QVERIFY(socket.open(QIODevice::WriteOnly));
     socket.close();
-    QVERIFY(!TSessionBusAtStart().Hidden());
+    QVERIFY(!TSessionBusGuard().Hidden());
     QVERIFY(socket.remove());
 
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus");
     {
-        TSessionBusAtStart bus;
+        TSessionBusGuard bus;
         QVERIFY(!bus.Hidden());
+        const TSessionEnvironment child;
+        QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/run/user/1000/bus"));
     }
     QCOMPARE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/run/user/1000/bus"));
 

@@ -1,7 +1,7 @@
 #include "sessionbus.h"
 
-#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #ifdef __linux__
@@ -9,8 +9,8 @@
 #include <unistd.h>
 #endif
 
-bool SessionBusUnreachable(bool addressSet, bool runtimeBusExists, bool helperInstalled, bool x11Display) {
-    return !addressSet && !runtimeBusExists && !helperInstalled && x11Display;
+bool SessionBusUnreachable(bool addressSet, bool runtimeBusExists, bool x11Display) {
+    return !addressSet && !runtimeBusExists && x11Display;
 }
 
 #ifdef __linux__
@@ -20,44 +20,48 @@ bool Set(const char* name) {
     return v && *v;
 }
 
-// The helper where the D-Bus library starts it from, or anywhere on the search path.
-bool HelperInstalled() {
-    if (access("/usr/bin/dbus-launch", X_OK) == 0) return true;
-    const char* path = std::getenv("PATH");
-    if (!path) return false;
-    std::string dirs = path;
-    std::size_t start = 0;
-    while (start <= dirs.size()) {
-        const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-        const std::string dir = end > start ? dirs.substr(start, end - start) : std::string(".");
-        if (access((dir + "/dbus-launch").c_str(), X_OK) == 0) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
 bool RuntimeBusExists() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || !*runtime) return false;
     struct stat st {};
     return stat((std::string(runtime) + "/bus").c_str(), &st) == 0;
 }
+
+// The guard whose address is named now, if any.
+TSessionBusGuard* Active = nullptr;
+
+bool NamesUnreachableAddress() {
+    const char* v = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    return v && std::strcmp(v, UnreachableBusAddress) == 0;
+}
 } // namespace
 
-TSessionBusAtStart::TSessionBusAtStart() {
+TSessionBusGuard::TSessionBusGuard() {
     // An empty address is the session's own choice too: left alone.
     const bool addressSet = std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr;
-    if (!SessionBusUnreachable(addressSet, RuntimeBusExists(), HelperInstalled(), Set("DISPLAY")))
+    if (!SessionBusUnreachable(addressSet, RuntimeBusExists(), Set("DISPLAY")))
         return;
     m_hidden = setenv("DBUS_SESSION_BUS_ADDRESS", UnreachableBusAddress, 1) == 0;
+    if (m_hidden) Active = this;
 }
 
-void TSessionBusAtStart::Restore() {
+void TSessionBusGuard::Restore() {
     if (!m_hidden) return;
     m_hidden = false;
+    if (Active == this) Active = nullptr;
     unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
+
+TSessionEnvironment::TSessionEnvironment() {
+    if (Active && NamesUnreachableAddress()) m_unset = unsetenv("DBUS_SESSION_BUS_ADDRESS") == 0;
+}
+
+TSessionEnvironment::~TSessionEnvironment() {
+    if (m_unset && Active) setenv("DBUS_SESSION_BUS_ADDRESS", UnreachableBusAddress, 1);
+}
 #else
-TSessionBusAtStart::TSessionBusAtStart() {}
-void TSessionBusAtStart::Restore() {}
+TSessionBusGuard::TSessionBusGuard() {}
+void TSessionBusGuard::Restore() {}
+TSessionEnvironment::TSessionEnvironment() {}
+TSessionEnvironment::~TSessionEnvironment() {}
 #endif

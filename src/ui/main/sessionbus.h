@@ -1,21 +1,23 @@
 #pragma once
-// The session bus at start-up.
+// The session bus where the session has none.
 //
-// Where the session names no bus address, the D-Bus library looks for one through its helper,
-// dbus-launch: it forks the whole program and waits for the helper, at the first connection,
-// which the window makes (the accessibility bridge, the menu bar's look for a global menu)
-// while it is built. Where no helper is installed and no bus socket sits in the runtime
-// folder, that attempt can only fail. For the start-up, TSessionBusAtStart then names an
-// address that fails at once, without the fork; Restore (or the end of its life) puts the
-// environment back as it was, before the program starts anything of its own.
+// Where the session names no bus address and no bus socket sits in the runtime folder, the
+// D-Bus library looks for a bus through its helper, dbus-launch, at the first connection,
+// which the window makes (the accessibility bridge, the menu bar's look for a global menu, the
+// tray): without the helper it forks the whole program and fails; with it, it starts a bus
+// of its own and a dbus-launch that watches the display, and both stay running after the
+// program has ended. A bus that only this program would be on serves nothing, so for the
+// program's life TSessionBusGuard names an address that fails at once; its end puts the
+// environment back. Programs started from here (the calculator, the web browser) get the
+// session's own environment through TSessionEnvironment.
 //
 // Create it before any other thread runs: it changes the environment.
-class TSessionBusAtStart {
+class TSessionBusGuard {
 public:
-    TSessionBusAtStart();
-    ~TSessionBusAtStart() { Restore(); }
-    TSessionBusAtStart(const TSessionBusAtStart&) = delete;
-    TSessionBusAtStart& operator=(const TSessionBusAtStart&) = delete;
+    TSessionBusGuard();
+    ~TSessionBusGuard() { Restore(); }
+    TSessionBusGuard(const TSessionBusGuard&) = delete;
+    TSessionBusGuard& operator=(const TSessionBusGuard&) = delete;
 
     void Restore();
     bool Hidden() const { return m_hidden; }
@@ -24,10 +26,21 @@ private:
     bool m_hidden = false;
 };
 
-// The decision alone: no bus can be found where the session names no address, no bus socket
-// is in the runtime folder and the helper is not installed; the helper starts a bus only for
-// an X display.
-bool SessionBusUnreachable(bool addressSet, bool runtimeBusExists, bool helperInstalled, bool x11Display);
+// While it lives, the environment is the session's own, for a program started from here.
+class TSessionEnvironment {
+public:
+    TSessionEnvironment();
+    ~TSessionEnvironment();
+    TSessionEnvironment(const TSessionEnvironment&) = delete;
+    TSessionEnvironment& operator=(const TSessionEnvironment&) = delete;
 
-// The address named while the start-up runs.
+private:
+    bool m_unset = false;
+};
+
+// The decision alone: no bus is there to be found where the session names no address and no
+// bus socket is in the runtime folder; the helper would start one only for an X display.
+bool SessionBusUnreachable(bool addressSet, bool runtimeBusExists, bool x11Display);
+
+// The address named while the program runs.
 inline constexpr const char* UnreachableBusAddress = "unix:path=/nonexistent/quantara-no-session-bus";
