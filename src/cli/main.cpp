@@ -44,6 +44,10 @@ int main(int argc, char** argv) {
         cli::PrintUsage(stdout);
         return 0;
     }
+    if (command == "--version") {
+        std::puts("quantara-cli " QUANTARA_VERSION_TEXT);
+        return 0;
+    }
     static const char* const commands[] = {"eval", "format", "fraction", "list", "convert", "dump"};
     if (std::find(std::begin(commands), std::end(commands), command) == std::end(commands)) return cli::Phrase(args);
     args.erase(args.begin());

@@ -20,6 +20,7 @@ void PrintUsage(std::FILE* to) {
         "  quantara-cli [OPTIONS] [--] \"VALUE FROM to TO\"   a conversion in words: \"5 mi to km\"\n"
         "  quantara-cli [OPTIONS] [--] \"VALUE FROM\"         every unit, as convert --all\n"
         "      Several words are joined with blanks; \"to\", \"in\", \"as\" or \"->\" join the units.\n"
+        "  quantara-cli --help | --version\n"
         "exit status: 0 done; 1 the conversion reported an error (its text is printed;\n"
         "  with --all: every unit reported one); 2 wrong usage, an unknown name or\n"
         "  words with several readings (the candidates go to stderr)\n",

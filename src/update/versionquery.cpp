@@ -16,18 +16,27 @@ namespace {
 constexpr std::chrono::milliseconds DefaultTimeout{10000};
 constexpr std::size_t MaxVersionLength = 40;
 
-// A function of the network module, loaded on first use; null when the module is missing.
+QString& ModuleLoadError() {
+    static QString value;
+    return value;
+}
+
+// A function of the network module, loaded on first use; null when the module is missing
+// (or the update check is not built).
 QFunctionPointer NetworkModuleFunction(const char* name) {
+#if QUANTARA_UPDATE_CHECK
     static QLibrary* module = [] {
-        // Installed beside the program's libraries; in a build tree, in its lib folder.
-        for (const QString& dir : QString::fromUtf8(QUANTARA_NETWORK_MODULE_DIRS).split(u':')) {
-            auto* library = new QLibrary(dir + QStringLiteral("/quantara_network"));
-            if (library->load()) return library;
-            delete library;
-        }
+        auto* library = new QLibrary(NetworkModulePath());
+        if (library->load()) return library;
+        ModuleLoadError() = library->errorString();
+        delete library;
         return static_cast<QLibrary*>(nullptr);
     }();
     return module ? module->resolve(name) : nullptr;
+#else
+    Q_UNUSED(name);
+    return nullptr;
+#endif
 }
 
 bool IsLineEnd(char32_t c) {
@@ -116,6 +125,20 @@ int EffectivePort(const QUrl& url) {
 TUpdateCheckOverride& UpdateCheckOverride() {
     static TUpdateCheckOverride value;
     return value;
+}
+
+QString NetworkModulePath() {
+    if (!UpdateCheckOverride().networkModule.isEmpty()) return UpdateCheckOverride().networkModule;
+#ifdef QUANTARA_NETWORK_MODULE_DIR
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/" QUANTARA_NETWORK_MODULE_DIR "/quantara_network");
+#else
+    return {};
+#endif
+}
+
+QString NetworkModuleError() {
+    NetworkModuleFunction("QuantaraFetchReply");
+    return ModuleLoadError();
 }
 
 QUrl MakerAddress(const QString& path) {

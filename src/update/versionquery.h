@@ -21,9 +21,17 @@ struct TUpdateCheckOverride {
     std::optional<std::chrono::milliseconds> timeout;
     // Receives the download address instead of the web browser.
     std::function<void(const QUrl&)> openUrl;
+    // The network module's file instead of the one beside the program.
+    QString networkModule;
 };
 // Tests set these; the program leaves them empty.
 TUpdateCheckOverride& UpdateCheckOverride();
+
+// The network module's file, without its suffix: relative to the program's folder, where the
+// installation puts it ("<bindir>/../lib/quantara/quantara_network").
+QString NetworkModulePath();
+// Why the network module could not be loaded; empty when it is loaded (it is, by this call).
+QString NetworkModuleError();
 
 // The maker's web site followed by path.
 QUrl MakerAddress(const QString& path);

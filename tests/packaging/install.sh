@@ -76,6 +76,16 @@ runner=$share/krunner/dbusplugins/$id.desktop
 [ -f "$runner" ] && grep -qx "X-Plasma-DBusRunner-Service=$id.SearchProvider" "$runner" ||
   fail "no KRunner plugin file for $id"
 
+# The program finds its network module from its own folder: an installed program that named
+# the build folder would load a module planted there.
+[ -n "$(find "$root/usr" -name quantara_network.so -path '*/quantara/*')" ] || fail "no network module installed"
+for f in bin/quantara $(cd "$root/usr" && find . -name quantara_network.so); do
+  perl -0777 -e 'my ($dir, $file) = @ARGV; open(my $in, "<", $file) or die; my $data = <$in>;
+    my $wide = join("", map { $_ . "\0" } split(//, $dir));
+    exit(index($data, $dir) >= 0 || index($data, $wide) >= 0 ? 1 : 0)' "$build" "$root/usr/$f" ||
+    fail "$f names the build folder $build"
+done
+
 value=$("$root/usr/bin/quantara-cli" convert Length 1 mile meter) || fail "installed quantara-cli failed"
 [ "${value:-}" = "1609.344" ] || fail "installed quantara-cli gives '${value:-}'"
 exit $status

@@ -273,6 +273,7 @@ void TestUpdateCheck::init() {
     opened.clear();
     UpdateCheckOverride().timeout = 500ms;
     UpdateCheckOverride().openUrl = [this](const QUrl& url) { opened.append(url); };
+    UpdateCheckOverride().networkModule = QStringLiteral(QUANTARA_NETWORK_MODULE);
     SetProduct(false, 30, site->Base());
 }
 

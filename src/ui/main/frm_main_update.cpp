@@ -16,6 +16,6 @@ void Tfrm_Main::act_Help_CheckForUpdateExecute() {
 // Once the event loop runs: the window is painted first, and start-up does not wait on a
 // modal dialog.
 void Tfrm_Main::StartUpdateReminder() {
-    if (IsUpdateReminderDue())
+    if (QUANTARA_UPDATE_CHECK && IsUpdateReminderDue())
         QTimer::singleShot(0, this, &Tfrm_Main::act_Help_CheckForUpdateExecute);
 }

@@ -16,6 +16,7 @@
 #include "singleinstance.h"
 #include "startahead.h"
 #include "translations.h"
+#include "versionquery.h"
 
 namespace {
 
@@ -45,17 +46,35 @@ constexpr char Usage[] =
     "Usage: quantara [--quick | --convert PHRASE [--category CATEGORY]]\n"
     "A desktop unit converter.\n"
     "\n"
-    "  --quick    show the quick conversion: a small window for a conversion in words\n"
-    "             (\"5 mi to km\"); Enter copies it, Esc closes it. A running Quantara\n"
-    "             shows it; otherwise Quantara starts with only that window.\n"
+    "  --quick         show the quick conversion: a small window for a conversion in words\n"
+    "                  (\"5 mi to km\"); Enter copies it, Esc closes it. A running Quantara\n"
+    "                  shows it; otherwise Quantara starts with only that window.\n"
     "  --convert PHRASE\n"
-    "             show a conversion in words (\"5 mi to km\") as the words field\n"
-    "             (Ctrl+K) does; a running Quantara switches to it.\n"
+    "                  show a conversion in words (\"5 mi to km\") as the words field\n"
+    "                  (Ctrl+K) does; a running Quantara switches to it.\n"
     "  --category CATEGORY\n"
-    "             with --convert: where the phrase has several readings, take the\n"
-    "             one in CATEGORY\n"
-    "  --help     print this help and exit\n"
-    "  --version  print the version and exit\n";
+    "                  with --convert: where the phrase has several readings, take the\n"
+    "                  one in CATEGORY\n"
+#if QUANTARA_UPDATE_CHECK
+    "  --check-update  ask the maker's web site for the latest version, print it beside\n"
+    "                  this one and exit (status 1 when no answer came), without a window\n"
+#endif
+    "  --help          print this help and exit\n"
+    "  --version       print the version and exit\n";
+
+#if QUANTARA_UPDATE_CHECK
+// Help > Check for Updated Version without a display: the same query, its answer on stdout.
+int CheckUpdate(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QString latest = FetchLatestVersion();
+    std::printf("You are using version: %s\nLatest version available: %s\n", GetVersionText().toUtf8().constData(),
+                latest.toUtf8().constData());
+    if (latest != UnknownVersion) return 0;
+    if (const QString error = NetworkModuleError(); !error.isEmpty())
+        std::fprintf(stderr, "quantara: the network module cannot be loaded: %s\n", error.toLocal8Bit().constData());
+    return 1;
+}
+#endif
 
 // Answers --help and --version before anything needs a display. Returns the exit status, or
 // nothing when the program is to start.
@@ -70,6 +89,9 @@ std::optional<int> PrintedOption(int argc, char** argv) {
             std::printf("Quantara %s\n", GetVersionText().toUtf8().constData());
             return 0;
         }
+#if QUANTARA_UPDATE_CHECK
+        if (a == "--check-update") return CheckUpdate(argc, argv);
+#endif
     }
     return std::nullopt;
 }
@@ -79,7 +101,7 @@ std::optional<int> PrintedOption(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (const std::optional<int> status = PrintedOption(argc, argv)) return *status;
     // Before any other thread runs: it changes the environment (sessionbus.h).
-    TSessionBusAtStart sessionBus;
+    TSessionBusGuard sessionBus;
     // Ahead of the window, on a second core: fontconfig, the catalogue, the settings and the
     // fonts (startahead.h).
     TStartAhead ahead;
@@ -135,9 +157,6 @@ int main(int argc, char** argv) {
         TQuitSignals quitSignals;
         ahead.WaitForCatalogue();
         window.FormCreate();
-        // The window has made its connections; what the program starts from now on sees the
-        // environment as the session gave it.
-        sessionBus.Restore();
         if (convert) window.ConvertWords(*convert, convertCategory);
         else if (quick) window.ShowQuickConvert();
         TWindowGoneFilter windowGone(&window, [&app] {

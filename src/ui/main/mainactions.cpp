@@ -195,7 +195,9 @@ void BuildMainMenu(QMenuBar* bar, const TMainActions& a) {
     help->setObjectName(QStringLiteral("mnu_Help"));
     help->addAction(a.act_Help_Contents);
     help->addSeparator();
-    help->addActions({a.act_Help_CheckForUpdate, a.act_Help_WebFAQ, a.act_Help_Web});
+    // A build without the update check (for a distribution, which updates it) has no entry.
+    if (QUANTARA_UPDATE_CHECK) help->addAction(a.act_Help_CheckForUpdate);
+    help->addActions({a.act_Help_WebFAQ, a.act_Help_Web});
     help->addSeparator();
     help->addAction(a.act_Help_About);
 }
