@@ -12,6 +12,7 @@ packages=(
   xvfb xauth fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file groff-base
   dbus-daemon dbus-bin
+  build-essential debhelper fakeroot lintian
 )
 missing=()
 for p in "${packages[@]}"; do
