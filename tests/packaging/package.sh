@@ -15,6 +15,12 @@ for tool in dpkg-buildpackage dh fakeroot lintian perl; do
   command -v $tool >/dev/null || { echo "FAIL: $tool is missing (scripts/deps.sh installs it)" >&2; exit 1; }
 done
 
+# Everything the build needs is there already (scripts/deps.sh): scripts/package.sh then
+# installs nothing, and the test stays off the network.
+if ! (cd "$source" && dpkg-checkbuilddeps); then
+  echo "FAIL: the build dependencies are not installed (scripts/deps.sh installs them)" >&2; exit 1
+fi
+
 work=$(mktemp -d)
 site_pid=
 installed=0
@@ -43,7 +49,6 @@ mkdir "$work/src"
   find . -path ./.git -prune -o -path './build*' -prune -o -path ./dist -prune -o -type f -print0) |
   (cd "$source" && xargs -0 -r sh -c 'for f; do [ -f "$f" ] && cp --parents -t "$0" "$f"; done' "$work/src")
 rm -rf "$work/src/dist" "$work/src/build-package"
-export DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}"
 # A compiler cache where there is one; the file-prefix map and a fixed base make its entries
 # independent of where the copy lies.
 if command -v ccache >/dev/null; then
