@@ -89,7 +89,8 @@ installed=1
 env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq -o DPkg::Lock::Timeout=300 "$deb" >"$work/install.log" 2>&1 ||
   { cat "$work/install.log" >&2; fail "the package does not install"; }
 for f in /usr/bin/quantara /usr/bin/quantara-cli /usr/share/man/man1/quantara.1.gz /usr/share/doc/quantara/copyright \
-  /usr/share/metainfo/localhost.Quantara.metainfo.xml /usr/share/applications/localhost.Quantara.desktop; do
+  /usr/share/metainfo/localhost.Quantara.metainfo.xml /usr/share/applications/localhost.Quantara.desktop \
+  /usr/libexec/quantara/quantara-search /usr/share/dbus-1/services/localhost.Quantara.SearchProvider.service; do
   [ -e "$f" ] || fail "the package lacks $f"
 done
 module=$(dpkg -L quantara | grep '/quantara_network\.so$' || true)
