@@ -70,7 +70,7 @@ if ! lintian --fail-on error,warning "$changes" >"$work/lintian.log" 2>&1 ||
   fail "lintian reports errors or warnings"
 fi
 depends=$(dpkg-deb -f "$deb" Depends)
-for d in libc6 libstdc++6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
+for d in libc6 libstdc++6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n; do
   [[ $depends == *"$d"* ]] || fail "Depends lacks $d: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Version) == "$version" ]] || fail "the package's version is $(dpkg-deb -f "$deb" Version)"
