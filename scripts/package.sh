@@ -27,7 +27,9 @@ rm -rf "$work"
 mkdir -p "$work/quantara-$version"
 # The sources as the repository holds them (without builds, results or editor files).
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git ls-files -z --cached --others --exclude-standard | xargs -0 cp --parents -t "$work/quantara-$version"
+  # (a file deleted but not yet committed is left out)
+  git ls-files -z --cached --others --exclude-standard |
+    xargs -0 -r sh -c 'for f; do [ ! -f "$f" ] || cp --parents -t "$0" "$f"; done' "$work/quantara-$version"
 else
   tar -c --exclude='./build*' --exclude=./dist --exclude=./.git . | tar -x -C "$work/quantara-$version"
 fi

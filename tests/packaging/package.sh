@@ -47,7 +47,7 @@ site=http://localhost:$(cat "$work/port")
 mkdir "$work/src"
 (cd "$source" && git ls-files -z --cached --others --exclude-standard 2>/dev/null ||
   find . -path ./.git -prune -o -path './build*' -prune -o -path ./dist -prune -o -type f -print0) |
-  (cd "$source" && xargs -0 -r sh -c 'for f; do [ -f "$f" ] && cp --parents -t "$0" "$f"; done' "$work/src")
+  (cd "$source" && xargs -0 -r sh -c 'for f; do [ ! -f "$f" ] || cp --parents -t "$0" "$f"; done' "$work/src")
 rm -rf "$work/src/dist" "$work/src/build-package"
 # A compiler cache where there is one; the file-prefix map and a fixed base make its entries
 # independent of where the copy lies.
