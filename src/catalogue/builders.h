@@ -124,6 +124,9 @@ void BuildMagneticFluxDensity(TCategoryWriter& u);
 void BuildDataStorage(TCategoryWriter& u);
 void BuildDataTransfer(TCategoryWriter& u);
 
+// money.cpp
+void BuildCurrency(TCategoryWriter& u);
+
 // numbers_fractions.cpp
 void BuildNumbers(TCategoryWriter& u);
 void BuildFractions(TCategoryWriter& u);

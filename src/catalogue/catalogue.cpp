@@ -5,6 +5,7 @@
 #include <string>
 
 #include "builders.h"
+#include "currency.h"
 #include "formulas.h"
 #include "symbols.h"
 
@@ -21,6 +22,9 @@ struct TBuiltinCategory {
     TConvertFunc convert = nullptr;
     // Where the program keeps the category's position, for the categories it treats apart.
     int32_t* position = nullptr;
+    // A category with its own conversion that is linear all the same: its units can be
+    // customized and it is no special category.
+    bool linear = false;
 };
 
 // The registry, in built-in order: a category is one line here and one builder.
@@ -68,6 +72,7 @@ constexpr TBuiltinCategory Builtin[] = {
     {"Magnetic Field Strength", BuildMagneticFieldStrength},
     {"Magnetic Flux", BuildMagneticFlux},
     {"Magnetic Flux Density", BuildMagneticFluxDensity},
+    {"Currency", BuildCurrency, CurrencyConvert, &CurrencyCat, true},
 };
 
 constexpr auto MakeNames() {
@@ -82,12 +87,12 @@ void Build(const TBuiltinCategory& c) {
     TUnits& u = Categories->Category(Categories->Add(c.name));
     if (c.convert) {
         u.convfunc = c.convert;
-        u.special = true;
+        u.special = !c.linear;
     }
     if (c.position) *c.position = u.index;
     TCategoryWriter writer(u);
     c.build(writer);
-    if (c.convert) u.readonly = true;
+    if (c.convert && !c.linear) u.readonly = true;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -134,13 +139,16 @@ std::span<const std::string_view> BuiltinCategoryNames() { return Names; }
 
 void BuildCatalogue() {
     if (!Categories) Categories = new TCategories();
+    CurrencyCat = 0;
+    ResetRates();
     for (const TBuiltinCategory& c : Builtin) Build(c);
 }
 
 bool BuildBuiltinCategory(std::string_view n) {
     for (const TBuiltinCategory& c : Builtin) {
         if (!SameName(c.name, n)) continue;
-        PressureCat = NumbersCat = FractionsCat = 0;
+        PressureCat = NumbersCat = FractionsCat = CurrencyCat = 0;
+        ResetRates();
         Categories = new TCategories();
         Build(c);
         return true;

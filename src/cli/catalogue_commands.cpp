@@ -3,6 +3,7 @@
 // built-in one), a view holding the input text and the selected list indexes, and
 // TCategories::DoConversion writing the output text.
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "catalogue.h"
 #include "cli.h"
 #include "config.h"
+#include "currency.h"
 #include "dump.h"
 #include "memoryview.h"
 #include "names.h"
@@ -131,6 +133,7 @@ struct TConvertOptions {
     bool all = false;
     int viewType = 1;
     int decimals = 4;
+    bool formatGiven = false; // --format or --decimals: also for "Currency", which keeps 2 decimals otherwise
     TNumberSeparators separators;
     int pressureIn = 0;
     int pressureOut = 0;
@@ -189,10 +192,12 @@ int ParseConvertOptions(const std::vector<std::string>& args, TConvertOptions& o
                 return UsageError("--format takes auto, scientific, fixed or thousands, not " +
                                   QuotedEcho(value));
             o.viewType = *v;
+            o.formatGiven = true;
         } else if (name == "--decimals") {
             if (value.size() != 1 || !IsDigit(value[0]))
                 return UsageError("--decimals takes a number from 0 to 9, not " + QuotedEcho(value));
             o.decimals = value[0] - '0';
+            o.formatGiven = true;
         } else if (name == "--decimal-separator" || name == "--thousands-separator") {
             if (Utf8Length(value) != 1 || IsDigit(value[0]))
                 return UsageError(name + " takes one character that is not a digit, not " +
@@ -229,7 +234,20 @@ void Configure(TSession& session, const TConvertOptions& o) {
 // named is set), or every unit, name TAB value, in all-results mode.
 int RunConversion(TSession& session, const TConvertOptions& o, int32_t cat, const std::string& value, int in,
                   int out, bool named) {
-    const TUnits& units = Categories->Category(cat);
+    TUnits& units = Categories->Category(cat);
+    if (cat == CurrencyCat) {
+        if (o.formatGiven) {
+            units.ownFormat = true;
+            units.format = TResultFormat{o.viewType, o.decimals};
+        }
+        // The rates are the window's last ones; their age goes beside the result.
+        std::string why;
+        if (EnsureRatesLoaded(&why))
+            std::fprintf(stderr, "%s\n", RatesAgeNote(AppliedRates()->date, std::chrono::system_clock::now()).c_str());
+        else
+            std::fprintf(stderr, "%s; the window's \"Update Exchange Rates\" or quantara --update-rates fetches them\n",
+                         why.c_str());
+    }
     TMemoryView& view = session.view;
     view.input = value;
     view.inIndex = in;

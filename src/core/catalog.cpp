@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "config.h"
+#include "currency.h"
 #include "view.h"
 
 TCategories* Categories = nullptr;
@@ -145,6 +146,8 @@ void TUnits::SortMe(bool b) {
 }
 
 void TUnits::Refresh() {
+    // Exchange rates are read when their category is first shown, not at start-up.
+    if (index == CurrencyCat && CurrencyCat > 0) EnsureRatesLoaded();
     {
         TRefreshingScope scope;
         if (Categories) Categories->activecat = index;

@@ -31,6 +31,9 @@ struct TUnitRec {
     int32_t order = 0;   // insertion position; sorting by it restores the built-in order
     TString50 based;     // custom unit: the unit it was defined from
     bool custom = false;
+    // A custom unit of "Currency": how many of the unit it is based on one of it is; its
+    // factor follows that unit's rate.
+    Extended amount = 0;
     // The lists of the main window only: a favorite carries the rank in which it was starred
     // (1 first), 0 otherwise; a hidden unit is left out of them. Both live on the record so
     // that they follow renames and go with a removed unit.

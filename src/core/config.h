@@ -17,6 +17,8 @@ public:
     std::string CalcProg;      // calculator program; empty means the system calculator
     bool FavoritesOnly = false; // with AllResults: the output list holds only the favorites
     bool CloseToTray = false;  // the close box hides the window while there is a tray icon
+    bool FetchRates = false;   // exchange rates fetched when "Currency" is shown and they are outdated
+    std::string RatesUrl;      // where exchange rates are fetched from; empty means the built-in address
 
     // A new record is blank (every field zero, false or empty) until Init sets the defaults.
     void Init();
@@ -51,6 +53,8 @@ void VisitStoredValues(Record& record, Visit&& visit) {
     visit(TConfigKey{"CalcProgram"},          record.CalcProg,       "");
     visit(TConfigKey{"FavoritesOnly"},        record.FavoritesOnly,  false);
     visit(TConfigKey{"CloseToTray"},          record.CloseToTray,    false);
+    visit(TConfigKey{"FetchExchangeRates"},   record.FetchRates,     true);
+    visit(TConfigKey{"ExchangeRatesAddress"}, record.RatesUrl,       "");
 }
 
 // The single settings record; null outside the main window's lifetime.

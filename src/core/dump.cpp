@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "catalog.h"
+#include "currency.h"
 #include "numbers.h"
 #include "view.h"
 
@@ -37,7 +38,8 @@ void WriteDump(const TCategories& cats, bool factors, std::ostream& out) {
     int32_t categoryCount = 0, unitCount = 0;
     for (int32_t i = 1; i <= cats.count; ++i) {
         const TUnits& c = cats.Category(i);
-        if (c.custom) continue;
+        // Exchange rates change daily: no dump could stay the same.
+        if (c.custom || c.convfunc == CurrencyConvert) continue;
         out << kEol << c.name << kEol;
         ++categoryCount;
 

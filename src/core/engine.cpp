@@ -3,6 +3,7 @@
 
 #include "catalog.h"
 #include "config.h"
+#include "currency.h"
 #include "numbers.h"
 #include "parser.h"
 #include "view.h"
@@ -55,6 +56,8 @@ bool Convert(int32_t c, const std::string& text, int32_t in, int32_t out, const 
     struct TFormatScope {
         explicit TFormatScope(const TUnits& c) {
             if (c.ownFormat) ResultFormatOverride = c.format;
+            // Money reads in cents unless the user chose otherwise.
+            else if (c.index == CurrencyCat && CurrencyCat > 0) ResultFormatOverride = TResultFormat{3, 2};
         }
         ~TFormatScope() { ResultFormatOverride.reset(); }
         TFormatScope(const TFormatScope&) = delete;

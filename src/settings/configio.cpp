@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "catalog.h"
+#include "currency.h"
 #include "legacyini.h"
 #include "names.h"
 #include "numbers.h"
@@ -36,6 +37,26 @@ std::string Nnn(int32_t i) {
 }
 
 std::string UserSuffix(int k) { return " - User " + std::to_string(k); }
+
+// Built-in categories that came after users could make categories of their own: a custom
+// category stored under one of these names is the user's, and so is what is stored under it.
+constexpr std::string_view LaterBuiltins[] = {"Frequency",  "Electric Current", "Electric Potential",
+                                              "Electrical Resistance", "Inductance", "Typography",
+                                              "Currency"};
+
+// A custom category renamed at load because a later built-in category has its name: its data
+// is still stored under the old name, which the built-in one must not take.
+struct TMovedCategory {
+    std::string stored;  // the name in the stored settings
+    std::string current; // the name it has now
+};
+using TMovedCategories = std::vector<TMovedCategory>;
+
+const TMovedCategory* MovedFrom(const TMovedCategories& moved, std::string_view stored) {
+    for (const TMovedCategory& m : moved)
+        if (SameName(m.stored, stored)) return &m;
+    return nullptr;
+}
 
 // Only a regular file (or a link to one) is read: opening a named pipe would wait forever.
 bool FileExists(const std::string& path) {
@@ -111,13 +132,19 @@ void WriteFont(TSettingsStore& store, const std::string& prefix, const TFontSpec
     store.WriteBool("", prefix + "Italic", f.italic);
 }
 
-// Adds a stored custom category; a name taken already gets the first free suffix.
-void AddCustomCategory(const std::string& name) {
+// Adds a stored custom category; a name taken already gets the first free suffix. One that a
+// later built-in category has taken is noted in moved.
+void AddCustomCategory(const std::string& name, TMovedCategories& moved) {
     const TString50 base = ToString50(name);
+    const int32_t builtin = Categories->GetCatPos(base);
+    const bool later = builtin >= 1 && !Categories->Category(builtin).custom &&
+                       std::any_of(std::begin(LaterBuiltins), std::end(LaterBuiltins),
+                                   [&base](std::string_view b) { return SameName(b, base); });
     for (int k = 0; k <= SuffixRetries; ++k) {
         try {
             const int32_t pos = Categories->Add(k == 0 ? base : base + UserSuffix(k));
             Categories->Category(pos).custom = true;
+            if (k > 0 && later && !MovedFrom(moved, base)) moved.push_back({base, Categories->Category(pos).name});
             break;
         } catch (const std::exception&) {
         }
@@ -146,18 +173,20 @@ void ReadCounted(int32_t count, const std::string& what, const std::function<boo
                      what.c_str(), static_cast<int>(count), static_cast<int>(stored));
 }
 
-void LoadCustomCategories(TSource& src) {
+TMovedCategories LoadCustomCategories(TSource& src) {
+    TMovedCategories moved;
     src.At(KeyPath({CategoriesKey, "Custom"}), "CustomCategories");
-    ReadCounted(src.Integer("Count", 0), "custom categories", [&src](int32_t i) {
+    ReadCounted(src.Integer("Count", 0), "custom categories", [&src, &moved](int32_t i) {
         const std::string key = src.Legacy() ? "Custom" + Nnn(i) : Nnn(i);
         if (!src.Exists(key)) return false;
         const std::string name = src.String(key, "");
-        if (!name.empty() && Categories->count < TCategories::MaxCategories) AddCustomCategory(name);
+        if (!name.empty() && Categories->count < TCategories::MaxCategories) AddCustomCategory(name, moved);
         return true;
     });
+    return moved;
 }
 
-void LoadTabOrder(TSource& src, TMainView& view) {
+void LoadTabOrder(TSource& src, TMainView& view, const TMovedCategories& renamed) {
     src.At(KeyPath({CategoriesKey, "Order"}), "IndexTabs");
     // The swaps run on a copy of the captions, which the tabs take over once at the end.
     std::vector<std::string> texts;
@@ -166,8 +195,10 @@ void LoadTabOrder(TSource& src, TMainView& view) {
     for (int t = 0; t < tabs; ++t) texts.push_back(view.TabText(t));
     bool moved = false;
     for (int i = 1; i <= tabs; ++i) {
-        const std::string name = src.String(Nnn(i), "");
+        std::string name = src.String(Nnn(i), "");
         if (name.empty()) continue;
+        // A renamed category of the user's keeps its place.
+        if (const TMovedCategory* m = MovedFrom(renamed, name)) name = m->current;
         // A name stored as its tab shows it, as this program writes it, is found without the
         // locale's comparison, which costs far more and may find an earlier tab whose name
         // differs only where that comparison looks past.
@@ -233,6 +264,9 @@ void LoadFonts(const TSource& src, TSettingsWindow& window) {
 
 void LoadCustomUnit(const TSource& src, TUnits& cat, const std::string& p, const std::string& storedDecimal) {
     const std::string& decimal = NumberSeparators.decimal;
+    // A custom currency is stored as how many of its base currency it is, not as a factor:
+    // its factor follows the rates.
+    const bool currency = cat.index == CurrencyCat && CurrencyCat > 0;
     const std::string name = src.String(p + "Name", "");
     std::string text = src.String(p + "Data", "");
     const std::string based = src.String(p + "Based", "");
@@ -246,10 +280,11 @@ void LoadCustomUnit(const TSource& src, TUnits& cat, const std::string& p, const
     }
     for (int k = 0; k <= SuffixRetries; ++k) {
         try {
-            const int32_t pos = cat.Add(k == 0 ? name : name + UserSuffix(k), "", factor);
+            const int32_t pos = cat.Add(k == 0 ? name : name + UserSuffix(k), "", currency ? 0 : factor);
             TUnitRec& u = cat.Unit(pos);
             u.custom = true;
             u.based = ToString50(based);
+            if (currency) u.amount = factor;
             break;
         } catch (const std::exception&) {
         }
@@ -298,10 +333,14 @@ void SaveListView(TSettingsStore& store, const std::string& data, const TUnits& 
     }
 }
 
-void LoadCategoryData(TSource& src, const std::string& storedDecimal) {
+void LoadCategoryData(TSource& src, const std::string& storedDecimal, const TMovedCategories& moved) {
     for (int32_t c = 1; c <= Categories->count; ++c) {
         TUnits& cat = Categories->Category(c);
-        src.At(KeyPath({CategoriesKey, "Data", KeyName(cat.name)}), cat.name);
+        std::string stored = cat.name;
+        if (!cat.custom && MovedFrom(moved, stored)) continue; // what is stored there is the user's
+        for (const TMovedCategory& m : moved)
+            if (m.current == cat.name) stored = m.stored;
+        src.At(KeyPath({CategoriesKey, "Data", KeyName(stored)}), stored);
         if (!cat.readonly) LoadCustomUnits(src, cat, storedDecimal);
         cat.recent.txt1 = src.String("Value", "");
         cat.recent.lst1 = src.String("Left", "");
@@ -333,7 +372,9 @@ void SaveCategories(TSettingsStore& store, const TMainView& view) {
             if (!u.custom || !std::isfinite(u.factor)) continue;
             const std::string p = "Custom" + Nnn(++k);
             store.WriteString(data, p + "Name", u.name);
-            store.WriteString(data, p + "Data", FactorToText(u.factor, NumberSeparators.decimal));
+            const bool currency = pos == CurrencyCat && CurrencyCat > 0;
+            const Extended value = currency ? CurrencyAmount(cat, u) : u.factor;
+            store.WriteString(data, p + "Data", FactorToText(value, NumberSeparators.decimal));
             store.WriteString(data, p + "Based", u.based);
         }
         if (k >= 1) store.WriteInteger(data, "CustomCount", k);
@@ -362,9 +403,16 @@ void LoadSettings(TSettingsStore& store, TSettingsTarget& target) {
     }
     TSource src(store, legacy ? &*legacy : nullptr);
 
+    TMovedCategories moved;
     if (Categories) {
-        LoadCustomCategories(src);
-        LoadTabOrder(src, view);
+        moved = LoadCustomCategories(src);
+        LoadTabOrder(src, view, moved);
+    }
+    for (const TMovedCategory& m : moved) {
+        if (!target.notice.empty()) target.notice += '\n';
+        target.notice.append("Your category ").append(Quoted(m.stored)).append(" is now called ");
+        target.notice.append(Quoted(m.current)).append(": Quantara has a built-in category of that name. ");
+        target.notice.append("Its units and its last conversion went along with it.");
     }
 
     src.At("", MainSection);
@@ -384,10 +432,13 @@ void LoadSettings(TSettingsStore& store, TSettingsTarget& target) {
     view.SetPressureIndexes(src.Integer("PressureInType", 0), src.Integer("PressureOutType", 0));
     view.ApplyConfig();
 
-    if (Categories && !(src.Legacy() && layoutVersion == 1)) LoadCategoryData(src, storedDecimal);
+    if (Categories && !(src.Legacy() && layoutVersion == 1)) LoadCategoryData(src, storedDecimal, moved);
+    if (Categories && CurrencyCat > 0 && AppliedRates()) ApplyRates(Categories->Category(CurrencyCat), *AppliedRates());
 
     src.At("", MainSection);
-    window.ChangeGroupsByName(src.String("ActiveCategory", ""));
+    std::string active = src.String("ActiveCategory", "");
+    if (const TMovedCategory* m = MovedFrom(moved, active)) active = m->current;
+    window.ChangeGroupsByName(active);
     VisitStoredValues(config, [&](const TConfigKey& v, auto& member, const auto&) {
         if (v.late) ReadStoredValue(src, v, member);
     });

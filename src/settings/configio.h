@@ -16,6 +16,9 @@ struct TSettingsTarget {
     TMainView& view;           // tabs, pressure selectors, change handler
     TSettingsWindow& window;   // geometry, fonts, category selection, showing the window
     std::vector<std::string> legacyFiles; // the legacy INI files, in the order they are looked for
+    // Set by the load: what the user is to be told once, such as a category of theirs renamed
+    // because a built-in one now has its name; empty when nothing.
+    std::string notice = {};
 };
 
 // Reads everything from store (or once from the first existing legacy file when the store

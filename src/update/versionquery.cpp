@@ -21,23 +21,6 @@ QString& ModuleLoadError() {
     return value;
 }
 
-// A function of the network module, loaded on first use; null when the module is missing
-// (or the update check is not built).
-QFunctionPointer NetworkModuleFunction(const char* name) {
-#if QUANTARA_UPDATE_CHECK
-    static QLibrary* module = [] {
-        auto* library = new QLibrary(NetworkModulePath());
-        if (library->load()) return library;
-        ModuleLoadError() = library->errorString();
-        delete library;
-        return static_cast<QLibrary*>(nullptr);
-    }();
-    return module ? module->resolve(name) : nullptr;
-#else
-    Q_UNUSED(name);
-    return nullptr;
-#endif
-}
 
 bool IsLineEnd(char32_t c) {
     return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029;
@@ -121,6 +104,22 @@ int EffectivePort(const QUrl& url) {
 }
 
 } // namespace
+
+QFunctionPointer NetworkModuleFunction(const char* name) {
+#if QUANTARA_UPDATE_CHECK
+    static QLibrary* module = [] {
+        auto* library = new QLibrary(NetworkModulePath());
+        if (library->load()) return library;
+        ModuleLoadError() = library->errorString();
+        delete library;
+        return static_cast<QLibrary*>(nullptr);
+    }();
+    return module ? module->resolve(name) : nullptr;
+#else
+    Q_UNUSED(name);
+    return nullptr;
+#endif
+}
 
 TUpdateCheckOverride& UpdateCheckOverride() {
     static TUpdateCheckOverride value;

@@ -32,6 +32,8 @@ TUpdateCheckOverride& UpdateCheckOverride();
 QString NetworkModulePath();
 // Why the network module could not be loaded; empty when it is loaded (it is, by this call).
 QString NetworkModuleError();
+// A function of the network module, loaded on first use; null when the module is missing.
+QFunctionPointer NetworkModuleFunction(const char* name);
 
 // The maker's web site followed by path.
 QUrl MakerAddress(const QString& path);

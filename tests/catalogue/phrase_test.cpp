@@ -496,12 +496,15 @@ TEST_F(PhraseTest, ErrorsNameTheWordAsTyped) {
     EXPECT_EQ(length.suggestions.front(), "mile");
 }
 
-// Every spelling names a unit that exists, and no word names two units of one category.
+// Every spelling names a unit that exists, and no word names two units of one category but
+// "¥", which is the yen's sign and the yuan's: the reader asks which one is meant.
 TEST(SpellingTable, EveryEntryResolvesAndNoWordIsClaimedTwice) {
     TSession session;
     const TUnitWords words(*Categories, BuiltinSpellings());
     EXPECT_EQ(words.Orphans(), std::vector<std::string>{});
-    EXPECT_EQ(words.Clashes(), std::vector<std::string>{});
+    EXPECT_EQ(words.Clashes(), std::vector<std::string>{
+                                   "Currency: \"\u00A5\" names \"JPY \u2014 Japanese yen\" and "
+                                   "\"CNY \u2014 Chinese yuan renminbi\""});
 }
 
 TEST(SpellingTable, FaultsOfATableAreFound) {

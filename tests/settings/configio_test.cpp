@@ -10,12 +10,20 @@
 
 #include <sys/stat.h>
 
+#include "currency.h"
 #include "session.h"
 #include "store.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// "001", "045": the numbering of stored lists.
+std::string Numbered(std::size_t i) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%.3zu", i);
+    return buf;
+}
 
 std::vector<std::string> SortedTabs(std::vector<std::string> tabs) {
     std::sort(tabs.begin(), tabs.end());
@@ -203,8 +211,11 @@ TEST(SaveSettings, WritesTheLayoutOfTheStoredData) {
     EXPECT_EQ(s("", "DecimalChar"), ".");
 
     EXPECT_EQ(s("Categories/Order", "001"), tabs[0]);
-    EXPECT_EQ(s("Categories/Order", "044"), tabs[43]);
-    EXPECT_FALSE(store.ValueExists("Categories/Order", "045"));
+    // Every built-in category and "Widgets".
+    const std::size_t n = BuiltinCategoryNames().size() + 1;
+    ASSERT_EQ(tabs.size(), n);
+    EXPECT_EQ(s("Categories/Order", Numbered(n)), tabs[n - 1]);
+    EXPECT_FALSE(store.ValueExists("Categories/Order", Numbered(n + 1)));
     EXPECT_EQ(store.Value("Categories/Custom", "Count"), TStoredValue::Integer(1));
     EXPECT_EQ(s("Categories/Custom", "001"), "Widgets");
 
@@ -223,7 +234,7 @@ TEST(SaveSettings, WritesTheLayoutOfTheStoredData) {
     EXPECT_EQ(store.ValueNames("Categories/Data/Temperature"), (std::vector<std::string>{"Left", "Right", "Value"}));
     // A built-in category without custom units has no count.
     EXPECT_FALSE(store.ValueExists("Categories/Data/Area", "CustomCount"));
-    EXPECT_EQ(store.SubKeys("Categories/Data").size(), 44u);
+    EXPECT_EQ(store.SubKeys("Categories/Data").size(), n);
     EXPECT_EQ(store.SubKeys(""), std::vector<std::string>{"Categories"});
 }
 
@@ -247,8 +258,9 @@ TEST(SaveSettings, RemovedCustomDataIsGoneAndTheNumberingClosesUp) {
     EXPECT_EQ(store.ReadString("Categories/Custom", "002", ""), "Three");
     EXPECT_FALSE(store.ValueExists("Categories/Custom", "003"));
     EXPECT_FALSE(store.KeyExists("Categories/Data/Two"));
-    EXPECT_TRUE(store.ValueExists("Categories/Order", "045"));
-    EXPECT_FALSE(store.ValueExists("Categories/Order", "046"));
+    const std::size_t n = BuiltinCategoryNames().size() + 2;
+    EXPECT_TRUE(store.ValueExists("Categories/Order", Numbered(n)));
+    EXPECT_FALSE(store.ValueExists("Categories/Order", Numbered(n + 1)));
 }
 
 TEST(SaveSettings, AUnitWhoseFactorIsNoNumberIsLeftOutAndTheRestIsSaved) {
@@ -926,4 +938,124 @@ TEST(LoadSettings, StoredListsAndFormatsAreChecked) {
     EXPECT_EQ(store.Value(length, "Decimals"), TStoredValue::Integer(2));
     EXPECT_EQ(s("Categories/Data/Temperature", "Fav001"), "Kelvin");
     EXPECT_FALSE(store.ValueExists("Categories/Data/Mass", "ViewType"));
+}
+
+// Settings saved before "Currency" was built in, by a user who had a category of that name:
+// the category, its units, its memory, its tab place and the active category stay the user's.
+TEST(LoadSettings, AUsersCategoryNamedLikeALaterBuiltInOneIsKeptApart) {
+    const auto check = [](TSession& s, const std::string& notice, const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_NE(TSession::Find("Currency - User 1"), nullptr);
+        TUnits& mine = TSession::Cat("Currency - User 1");
+        EXPECT_TRUE(mine.custom);
+        ASSERT_EQ(mine.count, 2);
+        EXPECT_EQ(mine.Unit(1).name, "doubloon");
+        EXPECT_EQ(mine.Unit(2).name, "piece of eight");
+        EXPECT_EQ(mine.Unit(2).factor, 16.0L);
+        EXPECT_EQ(mine.recent.txt1, "3");
+        EXPECT_EQ(mine.recent.lst2, "piece of eight");
+        EXPECT_EQ(mine.Favorites().size(), 1u);
+
+        TUnits& builtIn = TSession::Cat("Currency");
+        EXPECT_FALSE(builtIn.custom);
+        EXPECT_EQ(builtIn.count, 31);
+        EXPECT_EQ(builtIn.recent.txt1, "");
+        EXPECT_TRUE(builtIn.Favorites().empty());
+
+        EXPECT_EQ(s.view.TabText(0), "Currency - User 1");
+        EXPECT_EQ(s.view.TabText(s.view.SelectedTab()), "Currency - User 1");
+        EXPECT_NE(notice.find("\"Currency\" is now called \"Currency - User 1\""), std::string::npos) << notice;
+    };
+
+    TMemoryStore store;
+    store.WriteBool("", "SortCategories", false);
+    store.WriteString("", "ActiveCategory", "Currency");
+    store.WriteInteger("Categories/Custom", "Count", 1);
+    store.WriteString("Categories/Custom", "001", "Currency");
+    store.WriteString("Categories/Order", "001", "Currency");
+    store.WriteString("Categories/Order", "002", "Length");
+    const std::string d = "Categories/Data/Currency";
+    store.WriteInteger(d, "CustomCount", 2);
+    store.WriteString(d, "Custom001Name", "doubloon");
+    store.WriteString(d, "Custom001Data", "1");
+    store.WriteString(d, "Custom001Based", "");
+    store.WriteString(d, "Custom002Name", "piece of eight");
+    store.WriteString(d, "Custom002Data", "16");
+    store.WriteString(d, "Custom002Based", "doubloon");
+    store.WriteString(d, "Value", "3");
+    store.WriteString(d, "Left", "doubloon");
+    store.WriteString(d, "Right", "piece of eight");
+    store.WriteString(d, "Fav001", "doubloon");
+    {
+        TSession s;
+        TSettingsTarget t{s.config, s.view, s.window, s.legacyFiles};
+        LoadSettings(store, t);
+        check(s, t.notice, "first start");
+        ASSERT_TRUE(s.Save(store));
+    }
+    // Saved under its new name, it loads as it is, and the user is not told again.
+    {
+        TSession s;
+        TSettingsTarget t{s.config, s.view, s.window, s.legacyFiles};
+        LoadSettings(store, t);
+        EXPECT_EQ(t.notice, "");
+        EXPECT_EQ(TSession::Cat("Currency - User 1").count, 2);
+        EXPECT_EQ(TSession::Cat("Currency").count, 31);
+        EXPECT_EQ(TSession::Cat("Currency - User 1").recent.txt1, "3");
+    }
+
+    // The same from a legacy file.
+    TTempDir dir;
+    const std::string ini = dir.Write("QUANTARA.INI",
+                                      "[Quantara]\r\n"
+                                      "IniVersion=2\r\n"
+                                      "SortCategories=0\r\n"
+                                      "ActiveCategory=Currency\r\n"
+                                      "[CustomCategories]\r\n"
+                                      "Count=1\r\n"
+                                      "Custom001=Currency\r\n"
+                                      "[IndexTabs]\r\n"
+                                      "001=Currency\r\n"
+                                      "[Currency]\r\n"
+                                      "CustomCount=2\r\n"
+                                      "Custom001Name=doubloon\r\n"
+                                      "Custom001Data=1\r\n"
+                                      "Custom002Name=piece of eight\r\n"
+                                      "Custom002Data=16\r\n"
+                                      "Custom002Based=doubloon\r\n"
+                                      "Value=3\r\n"
+                                      "Right=piece of eight\r\n"
+                                      "Fav001=doubloon\r\n");
+    TMemoryStore empty;
+    TSession s;
+    s.legacyFiles = {ini};
+    TSettingsTarget t{s.config, s.view, s.window, s.legacyFiles};
+    LoadSettings(empty, t);
+    check(s, t.notice, "legacy file");
+}
+
+// A custom currency is kept as an amount of the currency it is based on, so that it follows
+// that currency's rate instead of the rate of the day it was made.
+TEST(SaveSettings, ACustomCurrencyIsStoredRelativeToItsCurrency) {
+    TMemoryStore store;
+    {
+        TSession a;
+        a.Load(store);
+        TUnits& money = TSession::Cat("Currency");
+        ApplyRates(money, *ParseReferenceRates("<Cube time='2026-12-11'><Cube currency='USD' rate='1.25'/></Cube>"));
+        const std::string usd = "USD \u2014 US dollar";
+        const int32_t cent = money.Add("cent", "", money.Unit(money.GetUnitPos(usd)).factor / 0.01L);
+        money.Unit(cent).custom = true;
+        money.Unit(cent).based = usd;
+        ASSERT_TRUE(a.Save(store));
+    }
+    EXPECT_EQ(store.ReadString("Categories/Data/Currency", "Custom001Data", ""), "0.01");
+    TSession b;
+    b.Load(store);
+    TUnits& money = TSession::Cat("Currency");
+    const int32_t cent = money.GetUnitPos("cent");
+    ASSERT_GT(cent, 0);
+    EXPECT_EQ(money.Unit(cent).amount, 0.01L);
+    ApplyRates(money, *ParseReferenceRates("<Cube time='2026-12-12'><Cube currency='USD' rate='2'/></Cube>"));
+    EXPECT_EQ(money.Unit(cent).factor, 200.0L);
 }

@@ -49,6 +49,8 @@ public:
     QCheckBox* chk_CategoryFormat = nullptr;
     // The close box hides the window into the tray; shown only where there is a tray.
     QCheckBox* chk_CloseToTray = nullptr;
+    // "Currency" shown with rates older than the bank's latest fetches new ones.
+    QCheckBox* chk_FetchRates = nullptr;
 
     // Fonts
     QLabel* lab_Font1 = nullptr;

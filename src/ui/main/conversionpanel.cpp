@@ -166,7 +166,8 @@ void TConversionPanel::On_Resize() {
     in.arrowWidth = ico_Arrow->width();
     in.arrowHeight = ico_Arrow->height();
     in.pressureHeight = cmb_PressureIn->sizeHint().height();
-    in.pressureVisible = !cmb_PressureIn->isHidden();
+    const bool rates = lab_Rates && !lab_Rates->isHidden();
+    in.pressureVisible = !cmb_PressureIn->isHidden() || rates;
     in.scrollBarWidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_In);
     in.allResults = Config && Config->AllResults;
     in.listInScrollBar = list_In->verticalScrollBar()->isVisibleTo(list_In);
@@ -182,6 +183,7 @@ void TConversionPanel::On_Resize() {
     cmb_PressureIn->setGeometry(ToQRect(out.pressureIn));
     cmb_PressureOut->setGeometry(ToQRect(out.pressureOut));
     lab_Fractions->setGeometry(ToQRect(out.fractions));
+    if (rates) lab_Rates->setGeometry(out.output.left, out.pressureOut.top, out.output.width, out.pressureOut.height);
 
     list_In->header()->resizeSection(0, std::max(0, out.listInUnitColumn));
     list_Out->header()->resizeSection(0, std::max(0, out.listOutUnitColumn));
@@ -242,9 +244,23 @@ int32_t TConversionPanel::RowUnit(const QTreeWidget* list, int i) {
     return item ? item->data(0, UnitRole).toInt() : -1;
 }
 
-void TConversionPanel::SetKind(bool fractions, bool pressure) {
+void TConversionPanel::SetKind(bool fractions, bool pressure, bool rates) {
     lab_Fractions->setVisible(fractions);
     list_In->setVisible(!fractions);
     cmb_PressureIn->setVisible(pressure);
     cmb_PressureOut->setVisible(pressure);
+    if (rates && !lab_Rates) {
+        lab_Rates = new QLabel(this);
+        lab_Rates->setObjectName(QStringLiteral("lab_Rates"));
+        lab_Rates->setAccessibleName(QStringLiteral("Exchange rates"));
+        lab_Rates->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        lab_Rates->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    if (lab_Rates) lab_Rates->setVisible(rates);
+}
+
+void TConversionPanel::SetRatesCaption(const QString& text) {
+    if (!lab_Rates) return;
+    lab_Rates->setText(text);
+    lab_Rates->setToolTip(text);
 }

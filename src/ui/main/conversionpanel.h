@@ -52,6 +52,8 @@ public:
     TUnitList* list_In;
     TUnitList* list_Out;
     QLabel* lab_Fractions;
+    // Under the result in "Currency": the rates' date and source. Made when first needed.
+    QLabel* lab_Rates = nullptr;
 
     // Places every control (the window's On_Resize).
     void On_Resize();
@@ -70,8 +72,10 @@ public:
     // The position of the unit that row i of list stands for, -1 for none.
     static int32_t RowUnit(const QTreeWidget* list, int i);
 
-    // Shows the fraction hint instead of the input list, and the pressure selectors.
-    void SetKind(bool fractions, bool pressure);
+    // Shows the fraction hint instead of the input list, the pressure selectors, and the
+    // rates' line under the result.
+    void SetKind(bool fractions, bool pressure, bool rates = false);
+    void SetRatesCaption(const QString& text);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

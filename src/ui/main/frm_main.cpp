@@ -131,6 +131,7 @@ Tfrm_Main::Tfrm_Main(TOptions options, QWidget* parent) : QMainWindow(parent), m
     ConnectUpdateCommands();
     // The window snaps to the screen's edges while it is moved or sized.
     (new TSnapWindow(this))->setObjectName(QStringLiteral("snap"));
+    ConnectRatesCommands();
     ConnectFavoriteCommands();
     // The window sees every key before its controls do: category switching and the dump.
     qApp->installEventFilter(this);
@@ -234,6 +235,7 @@ void Tfrm_Main::FormCreate() {
     pan->txt_In->setFocus(Qt::ActiveWindowFocusReason);
     activateWindow();
     StartUpdateReminder();
+    m_ratesAutomatic = true;
 }
 
 void Tfrm_Main::LoadStoredSettings() {
@@ -246,6 +248,9 @@ void Tfrm_Main::LoadStoredSettings() {
     TSettingsTarget target{*Config, *this, *this,
                            LegacySettingsFiles(QCoreApplication::applicationFilePath().toStdString())};
     LoadSettings(*store, target);
+    // Told once the window is up; the settings saved at the end no longer need it said.
+    if (!target.notice.empty())
+        QTimer::singleShot(0, this, [this, text = QString::fromStdString(target.notice)] { ShowMessage(text, QMessageBox::Information); });
 }
 
 // Without a store (tests): what loading from an empty store amounts to. The defaults of

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -134,6 +135,9 @@ public:
     void act_AllResultsExecute();
     void act_Action_ExitExecute();
     void act_Help_CheckForUpdateExecute();
+    // Fetches the exchange rates and shows them, or why that failed: in a message box when the
+    // user asked, under the result when it was automatic (frm_main_rates.cpp).
+    void UpdateExchangeRates(bool automatic);
 
     // Locate (frm_main_locate.cpp).
     void act_Action_LocateUnitExecute();
@@ -197,6 +201,10 @@ private:
     void act_Customize_UnitsExecute();
     void act_Customize_CategoriesExecute();
     void ConnectUpdateCommands();     // frm_main_update.cpp: the update check
+    void ConnectRatesCommands();      // frm_main_rates.cpp: exchange rates
+    bool ShowsCurrency() const;
+    void ShowRatesLine();
+    void ShowCurrencyKind();
     void ConnectFavoriteCommands();   // frm_main_favorites.cpp: favorites, hidden units, own formats
     void CreateTrayIcon();            // frm_main_tray.cpp: the tray icon where there is a tray
     bool HideToTray(QCloseEvent* event); // frm_main_tray.cpp: the close box with close to tray
@@ -254,6 +262,11 @@ private:
     QPointer<QLineEdit> m_editBeforeMenu;
     QList<QMetaObject::Connection> m_appConnections; // to qApp and the clipboard, cut in the destructor
     bool m_destroyed = false;
+    // Exchange rates: fetched automatically only once the start-up is over; the reason the
+    // last fetch failed, shown under the result; when the last automatic one began.
+    bool m_ratesAutomatic = false;
+    QString m_ratesFailure;
+    std::optional<std::chrono::steady_clock::time_point> m_lastAutomaticRates;
     bool m_started = false; // start-up completed, so there is something sound to save
     // The stored sizes and the minimum are the frame's. A window manager tells the frame only
     // once the window is shown; until then the frame size asked for is kept here, and the

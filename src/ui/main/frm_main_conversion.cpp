@@ -151,7 +151,10 @@ void Tfrm_Main::SetUnitLists(const std::vector<TListRow>& in, const std::vector<
     pan->SetUnits(in, out, inSel, outSel);
 }
 
-void Tfrm_Main::SetCategoryKind(bool fractions, bool pressure) { pan->SetKind(fractions, pressure); }
+void Tfrm_Main::SetCategoryKind(bool fractions, bool pressure) {
+    pan->SetKind(fractions, pressure, ShowsCurrency());
+    if (ShowsCurrency()) ShowCurrencyKind();
+}
 
 void Tfrm_Main::SetValueCell(int i, const std::string& text) {
     // Long values and messages are cut to the column; the tooltip has them whole.

@@ -33,6 +33,7 @@ void Tfrm_Main::act_Action_PreferencesExecute() {
     d.SetFormats({Config->ViewType, Config->Decimals}, own);
     d.chk_CloseToTray->setVisible(m_tray != nullptr);
     d.chk_CloseToTray->setChecked(Config->CloseToTray);
+    d.chk_FetchRates->setChecked(Config->FetchRates);
     d.SetFonts(pan->font(), cat_Select->font(), m_defaultFont1, m_defaultFont2);
     d.chk_ShowTB->setChecked(Config->Toolbar);
     d.chk_Multiline->setChecked(Config->Multiline);
@@ -61,6 +62,7 @@ void Tfrm_Main::act_Action_PreferencesExecute() {
             if (own) cat.format = *own;
         }
         Config->CloseToTray = d.chk_CloseToTray->isChecked();
+        Config->FetchRates = d.chk_FetchRates->isChecked();
         Config->Toolbar = d.chk_ShowTB->isChecked();
         Config->Multiline = d.chk_Multiline->isChecked();
         Config->SortUnits = d.chk_SortUnits->isChecked();

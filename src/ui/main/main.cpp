@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -12,6 +14,7 @@
 #include "programstyle.h"
 #include "qsettingsstore.h"
 #include "quitsignals.h"
+#include "ratesupdate.h"
 #include "sessionbus.h"
 #include "singleinstance.h"
 #include "startahead.h"
@@ -59,6 +62,9 @@ constexpr char Usage[] =
     "  --check-update  ask the maker's web site for the latest version, print it beside\n"
     "                  this one and exit (status 1 when no answer came), without a window\n"
 #endif
+    "  --update-rates  fetch the exchange rates into the file the window reads, without\n"
+    "                  a window; print their date (YYYY-MM-DD), or the reason they could\n"
+    "                  not be fetched, and exit\n"
     "  --help          print this help and exit\n"
     "  --version       print the version and exit\n";
 
@@ -96,10 +102,33 @@ std::optional<int> PrintedOption(int argc, char** argv) {
     return std::nullopt;
 }
 
+// quantara --update-rates: the window's "Update Exchange Rates" for scripts, without a display.
+std::optional<int> UpdateRatesOption(int argc, char** argv) {
+    bool asked = false;
+    for (int i = 1; i < argc; ++i) asked = asked || std::string_view(argv[i]) == "--update-rates";
+    if (!asked) return std::nullopt;
+    if (argc != 2) {
+        std::fprintf(stderr, "quantara: --update-rates takes no other option\n%s", Usage);
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    std::string address;
+    if (const std::unique_ptr<TSettingsStore> store = CreateUserSettingsStore())
+        address = store->ReadString("", "ExchangeRatesAddress", "");
+    const TRatesUpdate r = FetchExchangeRates(RatesAddress(address));
+    if (!r.ok) {
+        std::fprintf(stderr, "quantara: the exchange rates could not be updated: %s\n", r.message.c_str());
+        return 1;
+    }
+    std::printf("%s\n", IsoDate(r.rates->date).c_str());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (const std::optional<int> status = PrintedOption(argc, argv)) return *status;
+    if (const std::optional<int> status = UpdateRatesOption(argc, argv)) return *status;
     // Before any other thread runs: it changes the environment (sessionbus.h).
     TSessionBusGuard sessionBus;
     // Ahead of the window, on a second core: fontconfig, the catalogue, the settings and the

@@ -32,9 +32,9 @@ constexpr std::array<const char*, ToolbarImageCount> ImageNames{
 
 // Captions and hints are marked for the translators here and translated where the actions
 // are made, in the language shown.
-const std::array<TActionDef, 28>& Definitions() {
+const std::array<TActionDef, 29>& Definitions() {
     using A = TMainActions;
-    static const std::array<TActionDef, 28> defs{{
+    static const std::array<TActionDef, 29> defs{{
         {&A::act_Action_Invert, "act_Action_Invert",
          QT_TRANSLATE_NOOP("TMainActions", "&Invert Conversion"),
          QT_TRANSLATE_NOOP("TMainActions", "Invert Conversion"), 0, QKeySequence(Qt::CTRL | Qt::Key_I)},
@@ -57,6 +57,11 @@ const std::array<TActionDef, 28>& Definitions() {
         {&A::act_Action_Preferences, "act_Action_Preferences",
          QT_TRANSLATE_NOOP("TMainActions", "&Preferences..."),
          QT_TRANSLATE_NOOP("TMainActions", "Preferences"), 3, {}},
+        {&A::act_Action_UpdateRates, "act_Action_UpdateRates",
+         QT_TRANSLATE_NOOP("TMainActions", "Update &Exchange Rates"),
+         QT_TRANSLATE_NOOP("TMainActions",
+                           "Update Exchange Rates|Fetches the latest exchange rates of the European Central Bank"),
+         -1, {}},
         {&A::act_Action_Exit, "act_Action_Exit",
          QT_TRANSLATE_NOOP("TMainActions", "E&xit"),
          "", -1, QKeySequence(Qt::ALT | Qt::Key_F4)},
@@ -173,6 +178,7 @@ void BuildMainMenu(QMenuBar* bar, const TMainActions& a) {
     action->setObjectName(QStringLiteral("mnu_Action"));
     action->addActions({a.act_Action_Invert, a.act_Action_ClearInput, a.act_Action_ClearMemory, a.act_FavoritesOnly});
     action->addAction(a.act_Action_ConvertWords);
+    action->addAction(a.act_Action_UpdateRates);
     action->addSeparator();
     action->addActions({a.act_Action_LocateUnit, a.act_Action_LocateCategory, a.act_Action_Preferences});
     action->addSeparator();

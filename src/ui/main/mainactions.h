@@ -17,6 +17,7 @@ struct TMainActions {
     QAction* act_Action_LocateUnit = nullptr;
     QAction* act_Action_LocateCategory = nullptr;
     QAction* act_Action_Preferences = nullptr;
+    QAction* act_Action_UpdateRates = nullptr;
     QAction* act_Action_Exit = nullptr;
     QAction* act_SortABC = nullptr;
     QAction* act_AllResults = nullptr;

@@ -1,6 +1,6 @@
-// The update check's exchange with the web site, built as a module of its own: the program
-// loads it, and with it Qt's network module and its Kerberos and proxy libraries, only when
-// the user checks for an update instead of on every start.
+// The program's exchanges with web sites (the update check's question, the exchange rates'
+// file), built as a module of its own: the program loads it, and with it Qt's network module
+// and its Kerberos and proxy libraries, only when one of them runs instead of on every start.
 //
 // The exchange is a small HTTP/1.1 client on a socket of the calling thread rather than Qt's
 // network access manager: that one reads on a thread of its own, without a bound on the
@@ -25,8 +25,8 @@
 namespace {
 
 constexpr int MaxRedirects = 3;
-// Only the first line counts; a body without a line break is not read beyond this, whatever
-// the reply's status.
+// The update check: only the first line counts; a body without a line break is not read
+// beyond this, whatever the reply's status.
 constexpr qsizetype MaxBodyBytes = 4096;
 // The status line and all header lines together; real replies need a fraction of it.
 constexpr qsizetype MaxHeadBytes = 16 * 1024;
@@ -113,14 +113,17 @@ class TExchange {
   public:
     enum TState { Reading, Done, Failed, Redirected };
 
-    explicit TExchange(const QUrl& address) : m_address(address) {}
+    // firstLine: the body is complete at its first line end or at maxBody bytes (the update
+    // check); otherwise only at its end, and one longer than maxBody is a failure (a file).
+    TExchange(const QUrl& address, qsizetype maxBody, bool firstLine)
+        : m_address(address), m_maxBody(maxBody), m_firstLine(firstLine) {}
 
     // Starts the exchange; onChange runs whenever State() may have moved on.
     void Start(std::function<void()> onChange) {
         m_onChange = std::move(onChange);
         const bool secure = m_address.scheme() == QLatin1String("https");
         if (secure && !QSslSocket::supportsSsl())
-            return Fail();
+            return Fail(QStringLiteral("this system offers no secure connections"));
         m_socket.reset(secure ? new QSslSocket : new QTcpSocket);
         m_socket->setReadBufferSize(SocketBufferBytes);
         m_socket->setProxy(ProxyFor(m_address));
@@ -131,7 +134,7 @@ class TExchange {
             if (e == QAbstractSocket::RemoteHostClosedError)
                 Ended();
             else
-                Fail();
+                Fail(m_socket ? m_socket->errorString() : QString());
         });
         if (secure) {
             auto* ssl = static_cast<QSslSocket*>(m_socket.get());
@@ -158,6 +161,8 @@ class TExchange {
     TState State() const { return m_state; }
     const THead& Head() const { return m_head; }
     const QByteArray& Body() const { return m_body; }
+    // Why the exchange failed, in words for the user; empty when it did not.
+    const QString& Why() const { return m_why; }
 
   private:
     void Read() {
@@ -184,14 +189,14 @@ class TExchange {
             }
             if (end < 0) {
                 if (m_buffer.size() > MaxHeadBytes)
-                    Fail();
+                    Fail(QStringLiteral("the reply's head is too large"));
                 return;
             }
             if (end > MaxHeadBytes)
-                return Fail();
+                return Fail(QStringLiteral("the reply's head is too large"));
             THead head;
             if (!ParseHead(m_buffer.left(end), head))
-                return Fail();
+                return Fail(QStringLiteral("the reply is no web page"));
             m_buffer.remove(0, end + skip);
             // An interim reply (100 Continue) comes before the real one.
             if (head.status >= 100 && head.status <= 199)
@@ -201,7 +206,9 @@ class TExchange {
             if (IsRedirectStatus(m_head.status))
                 return Finish(Redirected); // the body of a redirect is never read
             if (!IsSuccessStatus(m_head.status))
-                return Fail();
+                return Fail(QStringLiteral("the server answered with status %1").arg(m_head.status));
+            if (!m_firstLine && m_head.length > m_maxBody)
+                return Fail(TooLarge());
             if (m_head.status == 204 || m_head.status == 205 || (!m_head.chunked && m_head.length == 0))
                 return Finish(Done);
             return;
@@ -212,7 +219,7 @@ class TExchange {
         if (m_head.chunked)
             ReadChunks();
         else
-            Take(m_buffer, m_head.length >= 0 ? m_head.length - m_taken : MaxBodyBytes);
+            Take(m_buffer, m_head.length >= 0 ? m_head.length - m_taken : m_buffer.size());
         if (m_state == Reading && (m_head.length >= 0 && m_taken >= m_head.length))
             Finish(Done);
     }
@@ -223,11 +230,11 @@ class TExchange {
                 const qsizetype end = m_buffer.indexOf('\n');
                 if (end < 0) {
                     if (m_buffer.size() > MaxChunkLineBytes)
-                        Fail();
+                        Fail(Broken());
                     return;
                 }
                 if (end > MaxChunkLineBytes)
-                    return Fail();
+                    return Fail(Broken());
                 QByteArray line = m_buffer.left(end).trimmed();
                 m_buffer.remove(0, end + 1);
                 // The line ending the previous chunk's data.
@@ -240,7 +247,7 @@ class TExchange {
                 bool ok = false;
                 const qint64 size = line.trimmed().toLongLong(&ok, 16);
                 if (!ok || size < 0)
-                    return Fail();
+                    return Fail(Broken());
                 if (size == 0)
                     return Finish(Done);
                 m_chunkLeft = size;
@@ -255,10 +262,18 @@ class TExchange {
         }
     }
 
-    // Moves up to limit bytes of data into the body; the body is complete once it holds a
-    // line end or reaches its bound.
+    // Moves up to limit bytes of data into the body. For the first line, the body is complete
+    // once it holds a line end or reaches its bound; a file beyond its bound is a failure.
     void Take(QByteArray& data, qint64 limit) {
         const qsizetype n = static_cast<qsizetype>(qMin<qint64>(limit, data.size()));
+        if (!m_firstLine) {
+            if (m_body.size() + n > m_maxBody)
+                return Fail(TooLarge());
+            m_body += data.left(n);
+            data.remove(0, n);
+            m_taken += n;
+            return;
+        }
         const qsizetype room = MaxBodyBytes - m_body.size();
         m_body += data.left(qMin(n, room));
         data.remove(0, n);
@@ -283,10 +298,17 @@ class TExchange {
         if (m_headDone && !m_head.chunked && m_head.length < 0)
             Finish(Done);
         else
-            Fail();
+            Fail(QStringLiteral("the reply was cut short"));
     }
 
-    void Fail() { Finish(Failed); }
+    QString TooLarge() const { return QStringLiteral("the reply is larger than %1 bytes").arg(m_maxBody); }
+    static QString Broken() { return QStringLiteral("the reply is broken"); }
+
+    void Fail(const QString& why = QString()) {
+        if (m_state == Reading)
+            m_why = why.isEmpty() ? QStringLiteral("the connection failed") : why;
+        Finish(Failed);
+    }
 
     void Finish(TState state) {
         if (m_state != Reading)
@@ -297,6 +319,9 @@ class TExchange {
     }
 
     QUrl m_address;
+    qsizetype m_maxBody;
+    bool m_firstLine;
+    QString m_why;
     std::unique_ptr<QTcpSocket> m_socket;
     std::function<void()> m_onChange;
     TState m_state = Reading;
@@ -309,17 +334,16 @@ class TExchange {
     bool m_chunkDataEnded = false;
 };
 
-} // namespace
-
-// GETs address within timeoutMs, following the redirects that isAllowedRedirect accepts.
-// Returns whether a successful reply came; replyBody then holds the start of its body (at
-// most 4 KiB, ending with its first line end when it has one).
-//
-// The wait runs an event loop of the calling thread that takes every event, the user's input
-// too: the caller holds back what must not run meanwhile.
-extern "C" Q_DECL_EXPORT bool QuantaraFetchReply(const QUrl& address, qint64 timeoutMs,
-                                                 bool (*isAllowedRedirect)(const QUrl&, const QUrl&),
-                                                 QByteArray* replyBody) {
+// GETs address within timeoutMs, following the redirects that isAllowedRedirect accepts, and
+// reads the body as TExchange does for maxBody and firstLine. Returns whether a successful
+// reply came; replyBody then holds its body, otherwise why (when given) says what failed.
+bool Fetch(const QUrl& address, qint64 timeoutMs, bool (*isAllowedRedirect)(const QUrl&, const QUrl&),
+           qsizetype maxBody, bool firstLine, QByteArray* replyBody, QString* why) {
+    const auto fail = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
     QEventLoop loop;
     bool timedOut = false;
     // One bound for the whole exchange: a time-out per read alone would let a server that
@@ -334,13 +358,17 @@ extern "C" Q_DECL_EXPORT bool QuantaraFetchReply(const QUrl& address, qint64 tim
 
     QUrl current = address;
     for (int redirects = 0;; ++redirects) {
-        TExchange exchange(current);
+        TExchange exchange(current, maxBody, firstLine);
         exchange.Start([&loop] { loop.quit(); });
         if (exchange.State() == TExchange::Reading)
             loop.exec();
         // Leaving early (the application quits) or late counts as a failure.
-        if (timedOut || exchange.State() == TExchange::Reading || exchange.State() == TExchange::Failed)
-            return false;
+        if (timedOut)
+            return fail(QStringLiteral("no answer within %1 seconds").arg((timeoutMs + 999) / 1000));
+        if (exchange.State() == TExchange::Failed)
+            return fail(exchange.Why());
+        if (exchange.State() == TExchange::Reading)
+            return fail(QStringLiteral("the exchange was broken off"));
         if (exchange.State() == TExchange::Done) {
             *replyBody = exchange.Body();
             return true;
@@ -348,7 +376,29 @@ extern "C" Q_DECL_EXPORT bool QuantaraFetchReply(const QUrl& address, qint64 tim
         // Redirects are checked and counted here, each one exactly once.
         const QUrl next = current.resolved(QUrl::fromEncoded(exchange.Head().location));
         if (exchange.Head().location.isEmpty() || redirects + 1 > MaxRedirects || !isAllowedRedirect(current, next))
-            return false;
+            return fail(QStringLiteral("the server sent a redirect that is not followed"));
         current = next;
     }
+}
+
+} // namespace
+
+// GETs address within timeoutMs, following the redirects that isAllowedRedirect accepts.
+// Returns whether a successful reply came; replyBody then holds the start of its body (at
+// most 4 KiB, ending with its first line end when it has one).
+//
+// The wait runs an event loop of the calling thread that takes every event, the user's input
+// too: the caller holds back what must not run meanwhile.
+extern "C" Q_DECL_EXPORT bool QuantaraFetchReply(const QUrl& address, qint64 timeoutMs,
+                                                 bool (*isAllowedRedirect)(const QUrl&, const QUrl&),
+                                                 QByteArray* replyBody) {
+    return Fetch(address, timeoutMs, isAllowedRedirect, MaxBodyBytes, true, replyBody, nullptr);
+}
+
+// The same for a whole file of at most maxBytes: replyBody then holds all of it; otherwise
+// why says what went wrong.
+extern "C" Q_DECL_EXPORT bool QuantaraFetchFile(const QUrl& address, qint64 timeoutMs,
+                                                bool (*isAllowedRedirect)(const QUrl&, const QUrl&),
+                                                qint64 maxBytes, QByteArray* replyBody, QString* why) {
+    return Fetch(address, timeoutMs, isAllowedRedirect, static_cast<qsizetype>(maxBytes), false, replyBody, why);
 }
