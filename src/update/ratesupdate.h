@@ -26,5 +26,6 @@ QUrl RatesAddress(const std::string& setting);
 bool RatesFetchRunning();
 
 // Fetches the rates from address and keeps them in the rates file (StoreFetchedRates). The
-// wait runs a local event loop that keeps the windows painted and holds back the user's input.
+// wait runs a local event loop that takes every event: the caller holds back the user's input
+// (TInputHold) where there are windows.
 TRatesUpdate FetchExchangeRates(const QUrl& address);

@@ -14,6 +14,7 @@
 #include "catalog.h"
 #include "catalogue.h"
 #include "config.h"
+#include "currency.h"
 #include "dump.h"
 #include "formulas.h"
 #include "memoryview.h"
@@ -76,6 +77,8 @@ TEST_F(WholeCatalogue, CategoriesInBuiltInOrderWithTheirFlags) {
         {"HVAC Efficiency", HvacEfficiencyConvert},
         {"Hydrometer", HydrometerConvert},
     };
+    // Linear, with a conversion of its own that first needs the rates.
+    const std::map<std::string, TConvertFunc> ownLinear = {{"Currency", CurrencyConvert}};
     const auto names = BuiltinCategoryNames();
     ASSERT_EQ(Categories->count, static_cast<int32_t>(names.size()));
     ASSERT_EQ(view.tabs.size(), names.size());
@@ -95,7 +98,8 @@ TEST_F(WholeCatalogue, CategoriesInBuiltInOrderWithTheirFlags) {
         if (isSpecial) ++specials;
         EXPECT_EQ(u.special, isSpecial);
         EXPECT_EQ(u.readonly, isSpecial);
-        EXPECT_EQ(u.convfunc, isSpecial ? s->second : LinearConvert);
+        const auto own = ownLinear.find(u.name);
+        EXPECT_EQ(u.convfunc, isSpecial ? s->second : own != ownLinear.end() ? own->second : LinearConvert);
         EXPECT_FALSE(u.custom);
     }
     EXPECT_EQ(specials, special.size());
@@ -105,6 +109,8 @@ TEST_F(WholeCatalogue, CategoriesInBuiltInOrderWithTheirFlags) {
     EXPECT_GT(PressureCat, 0);
     EXPECT_GT(NumbersCat, 0);
     EXPECT_GT(FractionsCat, 0);
+    EXPECT_EQ(CurrencyCat, Categories->GetCatPos("Currency"));
+    EXPECT_GT(CurrencyCat, 0);
 }
 
 // A command that needs one category builds it alone; it must hold exactly what the whole
@@ -129,7 +135,7 @@ TEST_F(WholeCatalogue, EachCategoryBuiltAloneEqualsItsPlaceInTheWhole) {
         whole.push_back(unitsOf(Categories->Category(p)));
         funcs.push_back(Categories->Category(p).convfunc);
     }
-    const int32_t pressure = PressureCat, numbers = NumbersCat, fractions = FractionsCat;
+    const int32_t pressure = PressureCat, numbers = NumbersCat, fractions = FractionsCat, currency = CurrencyCat;
     delete Categories;
     Categories = nullptr;
 
@@ -148,6 +154,7 @@ TEST_F(WholeCatalogue, EachCategoryBuiltAloneEqualsItsPlaceInTheWhole) {
         EXPECT_EQ(PressureCat, at == pressure ? 1 : 0);
         EXPECT_EQ(NumbersCat, at == numbers ? 1 : 0);
         EXPECT_EQ(FractionsCat, at == fractions ? 1 : 0);
+        EXPECT_EQ(CurrencyCat, at == currency ? 1 : 0);
         delete Categories;
         Categories = nullptr;
     }
@@ -169,7 +176,10 @@ TEST_F(WholeCatalogue, NamesAndFactorsStayWithinTheLimits) {
             EXPECT_EQ(u.allunits[static_cast<std::size_t>(i - 1)], r.name);
             EXPECT_TRUE(seen.insert(AsciiUpper(r.name)).second) << "duplicate " << r.name;
             EXPECT_EQ(r.order, i);
-            EXPECT_TRUE(std::isfinite(r.factor) && r.factor != 0) << r.name;
+            // A currency other than the euro has its factor once the rates are read.
+            if (p != CurrencyCat || r.factor != 0) {
+                EXPECT_TRUE(std::isfinite(r.factor) && r.factor != 0) << r.name;
+            }
             if (u.special && u.name != "Angle") {
                 EXPECT_EQ(r.factor, static_cast<Extended>(i)) << r.name;
             }
@@ -240,9 +250,11 @@ TEST_F(WholeCatalogue, DumpTotalsAndLines) {
     for (const bool factors : {false, true}) {
         SCOPED_TRACE(factors ? "with factors" : "names only");
         const std::string d = Dump(factors);
+        // Every category but "Currency", whose rates change daily.
         std::size_t units = 0;
-        for (int32_t p = 1; p <= Categories->count; ++p) units += static_cast<std::size_t>(Categories->Category(p).count);
-        const auto cats = static_cast<std::size_t>(Categories->count);
+        for (int32_t p = 1; p <= Categories->count; ++p)
+            if (p != CurrencyCat) units += static_cast<std::size_t>(Categories->Category(p).count);
+        const auto cats = static_cast<std::size_t>(Categories->count - 1);
         EXPECT_TRUE(d.ends_with("\r\n\r\n\r\nTotal Categories = " + std::to_string(cats) +
                                 "\r\nTotal Units      = " + std::to_string(units) + "\r\n"));
         // An empty line and a name per category, a line per unit, two empty lines and the totals.

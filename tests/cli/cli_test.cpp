@@ -148,6 +148,7 @@ TEST_F(CliTest, ConvertsInEveryCategory) {
     for (std::size_t at = 0, end; (end = list.find('\n', at)) != std::string::npos; at = end + 1)
         listed.insert(list.substr(at, end - at));
     for (const Row& r : rows) listed.erase(r.category);
+    listed.erase("Currency"); // converts at the stored rates: CurrencyAtTheStoredRates
     EXPECT_TRUE(listed.empty()) << "no conversion for " << ::testing::PrintToString(listed);
     for (const Row& r : rows) {
         const TRun run = Run({"convert", r.category, r.value, r.from, r.to});
@@ -461,9 +462,48 @@ TEST_F(CliTest, ListsCategoriesAndUnitsInBuiltInOrder) {
     }
     const TRun cats = Run({"list"});
     EXPECT_EQ(cats.code, 0);
-    EXPECT_EQ(cats.out, categories);
+    // The dump leaves "Currency" out; the list has it last.
+    EXPECT_EQ(cats.out, categories + "Currency\n");
     EXPECT_EQ(Run({"list", "Length"}).out, length);
     EXPECT_EQ(Run({"list", "temperature"}).out, "Celsius\nFahrenheit\nKelvin\nRankine\nRéaumur\n");
+}
+
+// "Currency" converts at the rates the window last fetched, and says on stderr how old they are.
+TEST_F(CliTest, CurrencyAtTheStoredRates) {
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string keep = saved ? saved : "";
+    ::setenv("XDG_CONFIG_HOME", dir_.c_str(), 1);
+
+    const TRun none = Run({"convert", "Currency", "10", "USD \u2014 US dollar", "EUR \u2014 euro"});
+    EXPECT_EQ(none.code, 1);
+    EXPECT_EQ(none.out, "no exchange rates yet: use Update Exchange Rates\n");
+    EXPECT_NE(none.err.find("quantara --update-rates"), std::string::npos) << none.err;
+
+    std::filesystem::create_directories(dir_ / "Quantara");
+    std::ofstream(dir_ / "Quantara" / "exchangerates.xml")
+        << "<gesmes:Envelope><Cube><Cube time='2026-12-11'><Cube currency='USD' rate='1.0921'/>"
+           "<Cube currency='GBP' rate='0.86053'/></Cube></Cube></gesmes:Envelope>";
+    const struct {
+        std::vector<std::string> args;
+        const char* out;
+    } rows[] = {
+        {Args({"10 USD to EUR"}), "9.16 EUR \u2014 euro\n"},
+        {Args({"100", "dollars", "in", "£"}), "78.80 GBP \u2014 pound sterling\n"},
+        {Args({"convert", "currency", "100", "eur \u2014 euro", "USD \u2014 US dollar"}), "109.21\n"},
+        {Args({"--format", "fixed", "--decimals", "4", "10 USD to GBP"}), "7.8796 GBP \u2014 pound sterling\n"},
+    };
+    for (const auto& r : rows) {
+        const TRun run = Run(r.args);
+        EXPECT_EQ(run.out, r.out) << ::testing::PrintToString(r.args) << ": " << run.err;
+        EXPECT_EQ(run.code, 0);
+        EXPECT_EQ(run.err.rfind("exchange rates of 2026-12-11 (", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("European Central Bank"), std::string::npos) << run.err;
+    }
+    // Other categories say nothing of rates.
+    EXPECT_EQ(Run({"5 mi to km"}).err, "");
+
+    if (saved) ::setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
+    else ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST_F(CliTest, DumpWritesTheFileOrStandardOutput) {

@@ -20,6 +20,7 @@
 #include "store.h"
 #include "textwidths.h"
 #include "view.h"
+#include "currency.h"
 #include "windowfixture.h"
 
 class TestMainWindow : public QObject {
@@ -420,8 +421,10 @@ void TestMainWindow::dumpKeys() {
     plain.close();
     QVERIFY(names.contains("\r\nLength\r\n"));
     QVERIFY(names.contains("\r\nmile\r\n"));
-    QVERIFY(names.contains(QStringLiteral("Total Categories = %1\r\n").arg(CategoryCount()).toUtf8()));
-    QVERIFY(names.contains(QStringLiteral("Total Units      = %1\r\n").arg(UnitCount()).toUtf8()));
+    // Every category but "Currency", whose rates change daily.
+    const int currencyUnits = Categories->Category(CurrencyCat).count;
+    QVERIFY(names.contains(QStringLiteral("Total Categories = %1\r\n").arg(CategoryCount() - 1).toUtf8()));
+    QVERIFY(names.contains(QStringLiteral("Total Units      = %1\r\n").arg(UnitCount() - currencyUnits).toUtf8()));
 
     QTest::keyClick(f.P().list_Out, Qt::Key_F11, ctrlAltShift);
     QCOMPARE(asked, 2);

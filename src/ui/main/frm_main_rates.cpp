@@ -1,6 +1,8 @@
 // The main window's exchange rates: the "Update Exchange Rates" command, the automatic fetch
 // when "Currency" is shown with outdated rates, and the rates' line under the result.
 #include <QAction>
+#include <QList>
+#include <QPointer>
 #include <QTimer>
 
 #include "catalog.h"
@@ -9,6 +11,7 @@
 #include "currency.h"
 #include "frm_main.h"
 #include "ratesupdate.h"
+#include "versionquery.h"
 
 namespace {
 
@@ -36,7 +39,19 @@ void Tfrm_Main::ShowRatesLine() {
 void Tfrm_Main::UpdateExchangeRates(bool automatic) {
     if (RatesFetchRunning()) return;
     if (automatic) m_lastAutomaticRates = std::chrono::steady_clock::now();
-    const TRatesUpdate r = FetchExchangeRates(RatesAddress(Config ? Config->RatesUrl : std::string()));
+    TRatesUpdate r;
+    QList<QPointer<QWidget>> closeLater;
+    {
+        // The user's input waits meanwhile; a window asked to close closes once it is over.
+        TInputHold hold;
+        r = FetchExchangeRates(RatesAddress(Config ? Config->RatesUrl : std::string()));
+        for (QWidget* window : hold.CloseRequests()) closeLater.append(window);
+    }
+    if (!closeLater.isEmpty()) {
+        for (const QPointer<QWidget>& window : closeLater)
+            if (window) window->close();
+        return;
+    }
     if (!Categories || CurrencyCat < 1) return; // the window closed meanwhile
     if (r.ok) {
         m_ratesFailure.clear();

@@ -364,7 +364,7 @@ bool Fetch(const QUrl& address, qint64 timeoutMs, bool (*isAllowedRedirect)(cons
             loop.exec();
         // Leaving early (the application quits) or late counts as a failure.
         if (timedOut)
-            return fail(QStringLiteral("no answer within %1 seconds").arg((timeoutMs + 999) / 1000));
+            return fail(QStringLiteral("no answer within %1 s").arg((timeoutMs + 999) / 1000));
         if (exchange.State() == TExchange::Failed)
             return fail(exchange.Why());
         if (exchange.State() == TExchange::Reading)
