@@ -261,6 +261,14 @@
 <context>
     <name>TMainActions</name>
     <message>
+        <source>Update &amp;Exchange Rates</source>
+        <translation>&amp;Wechselkurse aktualisieren</translation>
+    </message>
+    <message>
+        <source>Update Exchange Rates|Fetches the latest exchange rates of the European Central Bank</source>
+        <translation>Wechselkurse aktualisieren|Ruft die neuesten Wechselkurse der Europäischen Zentralbank ab</translation>
+    </message>
+    <message>
         <source>&amp;Invert Conversion</source>
         <translation>&amp;Umrechnung umkehren</translation>
     </message>
@@ -1050,6 +1058,18 @@ Neueste verfügbare Version: %2</translation>
 <context>
     <name>Tfrm_Main</name>
     <message>
+        <source>(update failed: %1)</source>
+        <translation>(Aktualisierung fehlgeschlagen: %1)</translation>
+    </message>
+    <message>
+        <source>The exchange rates could not be updated: %1.
+
+The rates kept so far stay in use.</source>
+        <translation>Die Wechselkurse konnten nicht aktualisiert werden: %1.
+
+Die bisherigen Kurse bleiben in Gebrauch.</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>Menü</translation>
     </message>
@@ -1144,6 +1164,14 @@ Neueste verfügbare Version: %2</translation>
 </context>
 <context>
     <name>Tfrm_Preferences</name>
+    <message>
+        <source>Exchange Rates</source>
+        <translation>Wechselkurse</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch exchange rates when outdated</source>
+        <translation>Veraltete Wechselkurse &amp;abrufen</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Einstellungen</translation>

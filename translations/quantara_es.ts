@@ -261,6 +261,14 @@
 <context>
     <name>TMainActions</name>
     <message>
+        <source>Update &amp;Exchange Rates</source>
+        <translation>Actualizar tipos de &amp;cambio</translation>
+    </message>
+    <message>
+        <source>Update Exchange Rates|Fetches the latest exchange rates of the European Central Bank</source>
+        <translation>Actualizar tipos de cambio|Obtiene los últimos tipos de cambio del Banco Central Europeo</translation>
+    </message>
+    <message>
         <source>&amp;Invert Conversion</source>
         <translation>&amp;Invertir conversión</translation>
     </message>
@@ -1050,6 +1058,18 @@ Latest version available: %2</source>
 <context>
     <name>Tfrm_Main</name>
     <message>
+        <source>(update failed: %1)</source>
+        <translation>(error al actualizar: %1)</translation>
+    </message>
+    <message>
+        <source>The exchange rates could not be updated: %1.
+
+The rates kept so far stay in use.</source>
+        <translation>No se pudieron actualizar los tipos de cambio: %1.
+
+Los tipos guardados siguen en uso.</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>Menú</translation>
     </message>
@@ -1144,6 +1164,14 @@ Latest version available: %2</source>
 </context>
 <context>
     <name>Tfrm_Preferences</name>
+    <message>
+        <source>Exchange Rates</source>
+        <translation>Tipos de cambio</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch exchange rates when outdated</source>
+        <translation>&amp;Obtener los tipos de cambio desactualizados</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Preferencias</translation>

@@ -261,6 +261,14 @@
 <context>
     <name>TMainActions</name>
     <message>
+        <source>Update &amp;Exchange Rates</source>
+        <translation>Mettre à jour les taux de &amp;change</translation>
+    </message>
+    <message>
+        <source>Update Exchange Rates|Fetches the latest exchange rates of the European Central Bank</source>
+        <translation>Mettre à jour les taux de change|Récupère les derniers taux de change de la Banque centrale européenne</translation>
+    </message>
+    <message>
         <source>&amp;Invert Conversion</source>
         <translation>&amp;Inverser la conversion</translation>
     </message>
@@ -1050,6 +1058,18 @@ Dernière version disponible&#xa0;: %2</translation>
 <context>
     <name>Tfrm_Main</name>
     <message>
+        <source>(update failed: %1)</source>
+        <translation>(échec de la mise à jour : %1)</translation>
+    </message>
+    <message>
+        <source>The exchange rates could not be updated: %1.
+
+The rates kept so far stay in use.</source>
+        <translation>Les taux de change n’ont pas pu être mis à jour : %1.
+
+Les taux conservés restent en usage.</translation>
+    </message>
+    <message>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
@@ -1144,6 +1164,14 @@ Dernière version disponible&#xa0;: %2</translation>
 </context>
 <context>
     <name>Tfrm_Preferences</name>
+    <message>
+        <source>Exchange Rates</source>
+        <translation>Taux de change</translation>
+    </message>
+    <message>
+        <source>&amp;Fetch exchange rates when outdated</source>
+        <translation>&amp;Récupérer les taux de change périmés</translation>
+    </message>
     <message>
         <source>Preferences</source>
         <translation>Préférences</translation>

@@ -125,10 +125,10 @@ Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
 #endif
     other->addWidget(file_Calc, 1);
     calc->addLayout(other);
-    g->addWidget(Heading(general, QStringLiteral("Exchange Rates   ")));
+    g->addWidget(Heading(general, tr("Exchange Rates") + QStringLiteral("   ")));
     QVBoxLayout* rates = Indented(g);
     rates->addWidget(chk_FetchRates = Control<QCheckBox>(general, "chk_FetchRates",
-                                                         QStringLiteral("&Fetch exchange rates when outdated")));
+                                                         tr("&Fetch exchange rates when outdated")));
     g->addStretch(1);
     opt_CalcDefault->setChecked(true);
     file_Calc->setEnabled(false);

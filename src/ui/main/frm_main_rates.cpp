@@ -32,7 +32,7 @@ bool Tfrm_Main::ShowsCurrency() const {
 void Tfrm_Main::ShowRatesLine() {
     if (!ShowsCurrency()) return;
     QString text = QString::fromStdString(RatesCaption());
-    if (!m_ratesFailure.isEmpty()) text += QStringLiteral(" (update failed: %1)").arg(m_ratesFailure);
+    if (!m_ratesFailure.isEmpty()) text += QLatin1Char(' ') + tr("(update failed: %1)").arg(m_ratesFailure);
     pan->SetRatesCaption(text);
 }
 
@@ -63,7 +63,7 @@ void Tfrm_Main::UpdateExchangeRates(bool automatic) {
     }
     ShowRatesLine();
     if (!r.ok && !automatic)
-        ShowMessage(QStringLiteral("The exchange rates could not be updated: %1.\n\nThe rates kept so far stay in use.")
+        ShowMessage(tr("The exchange rates could not be updated: %1.\n\nThe rates kept so far stay in use.")
                         .arg(m_ratesFailure),
                     QMessageBox::Warning);
 }
