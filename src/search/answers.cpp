@@ -7,6 +7,7 @@
 #include "catalogue.h"
 #include "config.h"
 #include "configio.h"
+#include "currency.h"
 #include "memoryview.h"
 #include "numbers.h"
 #include "phrase.h"
@@ -98,6 +99,7 @@ struct TSearchAnswers::TState {
         delete Categories;
         Categories = nullptr;
         view = TMemoryView();
+        ResetRates();
         BuildCatalogue();
         config.Init();
         config.AllResults = false;
@@ -112,6 +114,8 @@ struct TSearchAnswers::TState {
         const TUnits& cat = Categories->Category(c.cat);
         if (c.to < 1 || c.to > cat.count || c.from > cat.count) return std::nullopt;
         r.choice = c;
+        // Exchange rates are read from their file the first time a currency is asked for.
+        if (c.cat == CurrencyCat && !EnsureRatesLoaded()) return std::nullopt;
         const TPressureKinds kinds{c.cat == PressureCat ? r.pressureIn : 0, c.cat == PressureCat ? r.pressureOut : 0};
         std::string answer;
         if (!PhraseAnswer(*Categories, r, kinds, answer) || answer.empty()) return std::nullopt;
@@ -132,6 +136,7 @@ struct TSearchAnswers::TState {
             TypedAsIs(typed, r.value) ? r.value + (from.empty() ? "" : " " + from) : TypedFrom(typed);
         a.text = left + " = " + answer;
         a.description = std::string(cat.name) + ": " + (from.empty() ? "" : from + " to ") + to;
+        if (c.cat == CurrencyCat) a.rates = RatesCaption();
         a.fromName = from;
         a.toName = to;
         a.phrase = std::string(typed);

@@ -20,6 +20,7 @@ struct TSearchAnswer {
     std::string toName;      // "foot, inch")
     std::string phrase;      // the phrase that opens the window on this reading
     std::string category;    // the category's stored (English) name
+    std::string rates;       // in "Currency": the rates' date and source
 };
 
 class TSearchAnswers {

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "numbers.h"
+#include "rates.h"
 #include "qsettingsstore.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr int PossibleMatch = 30;
 TPreparedAnswers PrepareAnswers(const QString& settingsPath, const std::string& decimal) {
     TPreparedAnswers p;
     p.answers = std::make_unique<TSearchAnswers>(decimal);
+    p.ratesTime = QFileInfo(QString::fromStdString(RatesFilePath())).lastModified();
     const QFileInfo info(settingsPath);
     if (!settingsPath.isEmpty() && info.exists()) {
         p.settingsTime = info.lastModified();
@@ -56,7 +58,10 @@ void TSearchService::ReadSettingsWhenChanged() {
     const bool exists = !settingsPath_.isEmpty() && info.exists();
     const QDateTime time = exists ? info.lastModified() : QDateTime();
     const qint64 size = exists ? info.size() : -1;
-    if (prepared_.answers && time == prepared_.settingsTime && size == prepared_.settingsSize) return;
+    const QDateTime rates = QFileInfo(QString::fromStdString(RatesFilePath())).lastModified();
+    if (prepared_.answers && time == prepared_.settingsTime && size == prepared_.settingsSize &&
+        rates == prepared_.ratesTime)
+        return;
     const std::string decimal = NumberSeparators.decimal;
     prepared_.answers.reset();
     prepared_ = PrepareAnswers(settingsPath_, decimal);
@@ -75,8 +80,9 @@ const TSearchAnswer* TSearchService::Find(const QString& id) const {
 }
 
 QString TSearchService::Description(const TSearchAnswer& a) {
-    if (a.fromName.empty()) return tr("%1: %2").arg(Q(a.category), Q(a.toName));
-    return tr("%1: %2 to %3").arg(Q(a.category), Q(a.fromName), Q(a.toName));
+    const QString rates = a.rates.empty() ? QString() : QStringLiteral(" (") + Q(a.rates) + QLatin1Char(')');
+    if (a.fromName.empty()) return tr("%1: %2").arg(Q(a.category), Q(a.toName)) + rates;
+    return tr("%1: %2 to %3").arg(Q(a.category), Q(a.fromName), Q(a.toName)) + rates;
 }
 
 TShellSearchProvider::TShellSearchProvider(TSearchService& service, QString iconName, QObject* parent)

@@ -27,6 +27,7 @@ struct TPreparedAnswers {
     std::unique_ptr<TSearchAnswers> answers;
     QDateTime settingsTime;
     qint64 settingsSize = -1;
+    QDateTime ratesTime; // of the exchange rates' file
 };
 
 // Builds the catalogue with the user's settings from the file at settingsPath (read only).

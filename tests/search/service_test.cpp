@@ -198,6 +198,23 @@ private slots:
         QCOMPARE(ids.size(), 100);
     }
 
+    // Currency answers at the rates kept in the settings folder, and name their date; without
+    // rates there is no answer.
+    void currencyAtTheKeptRates() {
+        QCOMPARE(RunnerAsk(Typed("10 USD to EUR")).size(), 0);
+        const QString folder = QFileInfo(SettingsPath()).absolutePath();
+        QFile rates(folder + QStringLiteral("/exchangerates.xml"));
+        QVERIFY(rates.open(QIODevice::WriteOnly));
+        rates.write("<gesmes:Envelope><Cube><Cube time='2026-12-11'><Cube currency='USD' rate='1.0921'/>"
+                    "<Cube currency='GBP' rate='0.86053'/></Cube></Cube></gesmes:Envelope>");
+        rates.close();
+        const TRunnerMatches matches = RunnerAsk(Typed("10 USD to EUR"));
+        QCOMPARE(matches.size(), 1);
+        QCOMPARE(matches[0].text, Typed("10 USD \u2014 US dollar = 9.16 EUR \u2014 euro"));
+        QVERIFY2(matches[0].properties.value(QStringLiteral("subtext")).toString().contains(QStringLiteral("11 Dec 2026")),
+                 qPrintable(matches[0].properties.value(QStringLiteral("subtext")).toString()));
+    }
+
     // Activating opens the program on that reading; KRunner's actions copy or open it.
     void activating() {
         QFile::remove(qEnvironmentVariable("QUANTARA_SEARCH_RECORD"));
