@@ -25,6 +25,7 @@
 #include "plainwords.h"
 #include "session.h"
 #include "symbols.h"
+#include "catalogue_names.h"
 
 namespace cli {
 namespace {
@@ -232,8 +233,10 @@ void Configure(TSession& session, const TConvertOptions& o) {
 
 // Converts as the window does and prints the result (followed by the target unit's name when
 // named is set), or every unit, name TAB value, in all-results mode.
+// named: the answer names the target unit, in language; the list of every unit names them in
+// it too (a phrase), or in English (convert).
 int RunConversion(TSession& session, const TConvertOptions& o, int32_t cat, const std::string& value, int in,
-                  int out, bool named) {
+                  int out, bool named, TLanguage language = TLanguage::English) {
     TUnits& units = Categories->Category(cat);
     if (cat == CurrencyCat) {
         if (o.formatGiven) {
@@ -260,12 +263,15 @@ int RunConversion(TSession& session, const TConvertOptions& o, int32_t cat, cons
     const int32_t succeeded = Categories->DoConversion();
     if (!o.all) {
         const bool ok = succeeded == 1;
-        PrintLine(named && ok ? view.output + " " + units.Unit(out + 1).name : view.output);
+        PrintLine(named && ok ? view.output + " " + UnitDisplayName(language, units, out + 1) : view.output);
         return Finish(ok ? 0 : 1);
     }
     for (int32_t i = 0; i < units.count; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        PrintLine(units.allunits[at] + "\t" + (at < view.values.size() ? view.values[at] : std::string()));
+        const std::string name = language == TLanguage::English
+                                     ? units.allunits[at]
+                                     : UnitDisplayName(language, units, std::string_view(units.allunits[at]));
+        PrintLine(name + "\t" + (at < view.values.size() ? view.values[at] : std::string()));
     }
     return Finish(succeeded > 0 || units.count == 0 ? 0 : 1);
 }
@@ -397,7 +403,9 @@ int Phrase(const std::vector<std::string>& args) {
     }
 
     TSession session;
-    const TUnitWords words(*Categories, BuiltinSpellings());
+    // The words of the language the environment asks for, besides the English ones.
+    const TLanguage language = LanguageOfEnvironment();
+    const TUnitWords words(*Categories, WordSpellings(language), PhraseLanguage(language));
     const TPhraseResult r = words.Resolve(text, o.separators.decimal);
     // The messages quote what was typed; it reaches the terminal escaped, as every echo does.
     const auto show = [](const std::string& message) { Error(Echo(message, std::string::npos)); };
@@ -408,7 +416,7 @@ int Phrase(const std::vector<std::string>& args) {
     case TPhraseResult::TStatus::Mismatch: show(r.message); return 2;
     case TPhraseResult::TStatus::Ambiguous:
         show(r.message);
-        for (const TPhraseChoice& c : r.candidates) show("  " + DescribeChoice(*Categories, c));
+        for (const TPhraseChoice& c : r.candidates) show("  " + DescribeChoiceIn(language, *Categories, c));
         return 2;
     case TPhraseResult::TStatus::Resolved: break;
     }
@@ -426,7 +434,7 @@ int Phrase(const std::vector<std::string>& args) {
         return Finish(ok ? 0 : 1);
     }
     return RunConversion(session, o, r.choice.cat, r.value, std::max(r.choice.from - 1, -1), std::max(r.choice.to - 1, 0),
-                         true);
+                         true, language);
 }
 
 int Dump(const std::vector<std::string>& args) {

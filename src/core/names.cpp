@@ -220,3 +220,32 @@ std::string DidYouMean(const std::vector<std::string>& close) {
     }
     return s + "?";
 }
+
+std::string Unaccented(std::string_view s) {
+    // U+00C0 to U+00FF, then the few letters of Latin Extended-A that French uses.
+    static constexpr const char* kLatin1[64] = {
+        "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I", "I",
+        "D", "N", "O", "O", "O", "O", "O", nullptr, "O", "U", "U", "U", "U", "Y", "TH", "ss",
+        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+        "d", "n", "o", "o", "o", "o", "o", nullptr, "o", "u", "u", "u", "u", "y", "th", "y"};
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t cp = 0;
+        const std::size_t len = Utf8Sequence(s, i, cp);
+        const char* plain = nullptr;
+        if (cp >= 0xC0 && cp <= 0xFF) plain = kLatin1[cp - 0xC0];
+        else if (cp == 0x152) plain = "OE";
+        else if (cp == 0x153) plain = "oe";
+        else if (cp == 0x178) plain = "Y";
+        if (len > 0 && plain) {
+            out += plain;
+            i += len;
+        } else {
+            const std::size_t n = len > 0 ? len : 1;
+            out.append(s.substr(i, n));
+            i += n;
+        }
+    }
+    return out;
+}

@@ -24,6 +24,10 @@ std::string Quoted(std::string_view s);
 // Returns s with the ASCII letters a-z turned into A-Z.
 std::string AsciiUpper(std::string_view s);
 
+// Returns s with the accented Latin letters written without their marks ("mètre" "metre",
+// "Fuß" "Fuss", "Œ" "OE"); every other character stays.
+std::string Unaccented(std::string_view s);
+
 // The one well-formed UTF-8 sequence that starts at s[i]: returns its length in bytes and
 // sets cp, or returns 0 when the byte there begins none.
 std::size_t Utf8Sequence(std::string_view s, std::size_t i, char32_t& cp);

@@ -208,12 +208,16 @@ std::string Plural(const std::string& name) {
 
 // The ASCII ways of writing powers and quotients, in the catalogue's form: "ft2", "ft^2",
 // "sq ft" and "square feet" become "ft²", "cu in" "in³", "miles per hour" "miles/hour".
-std::string Normalized(std::string_view word) {
+std::string Normalized(std::string_view word, const std::vector<std::string>& per) {
     std::string s(word);
     s = ReplaceAll(std::move(s), "^2", kSquared);
     s = ReplaceAll(std::move(s), "^3", kCubed);
     s = ReplaceAll(std::move(s), " per ", "/");
     s = ReplaceAll(std::move(s), " PER ", "/");
+    for (const std::string& p : per) {
+        s = ReplaceAll(std::move(s), " " + p + " ", "/");
+        s = ReplaceAll(std::move(s), " " + AsciiUpper(p) + " ", "/");
+    }
     for (std::size_t i = 1; i < s.size(); ++i) {
         const bool end = i + 1 == s.size() || s[i + 1] == '/' || s[i + 1] == ' ';
         if ((s[i] == '2' || s[i] == '3') && end && IsAsciiLetter(s[i - 1]))
@@ -488,9 +492,12 @@ std::string DescribeChoice(const TCategories& cats, const TPhraseChoice& c) {
 
 TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings,
                        const std::vector<std::string>& connectors)
-    : live_(cats) {
+    : TUnitWords(cats, spellings, TPhraseLanguage{connectors, {}, {}}) {}
+
+TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings, TPhraseLanguage language)
+    : live_(cats), language_(std::move(language)) {
     connectors_.assign(std::begin(kConnectors), std::end(kConnectors));
-    connectors_.insert(connectors_.end(), connectors.begin(), connectors.end());
+    connectors_.insert(connectors_.end(), language_.connectors.begin(), language_.connectors.end());
     cats_.reserve(static_cast<std::size_t>(cats.count));
     for (int32_t c = 1; c <= cats.count; ++c) {
         const TUnits& u = cats.Category(c);
@@ -524,7 +531,10 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
             if (const std::string plural = Plural(alias); !plural.empty() && alias.find(' ') == std::string::npos)
                 AddClaim(words_, AsciiUpper(plural), {c, u, TKind::Alias});
         }
+        // The language's names read in any case: "meilen" is "Meilen".
+        for (const std::string& name : s.names) AddClaim(words_, AsciiUpper(name), {c, u, TKind::Native});
     }
+    names_.insert(names_.end(), language_.names.begin(), language_.names.end());
     std::sort(names_.begin(), names_.end());
     names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
     pressure_ = CatIndex("Pressure");
@@ -657,7 +667,8 @@ std::vector<std::string> TUnitWords::Clashes() const {
     auto check = [&](const std::string& word, std::vector<TClaim> claims) {
         for (std::size_t i = 0; i < claims.size(); ++i)
             for (std::size_t j = i + 1; j < claims.size(); ++j)
-                if (claims[i].cat == claims[j].cat && claims[i].unit != claims[j].unit) {
+                if (claims[i].cat == claims[j].cat && claims[i].unit != claims[j].unit &&
+                    (claims[i].kind == TKind::Native) == (claims[j].kind == TKind::Native)) {
                     const TCat& cat = cats_[static_cast<std::size_t>(claims[i].cat)];
                     found.push_back(cat.name + ": " + Quoted(word) + " names " +
                                     Quoted(cat.units[static_cast<std::size_t>(claims[i].unit)]) + " and " +
@@ -709,6 +720,10 @@ std::vector<TUnitWords::TClaim> TUnitWords::Direct(std::string_view word) const 
             c.exact = c.spelling < 0 || KeepsCapitals(word, spellings_[static_cast<std::size_t>(c.spelling)]);
             add(c);
         }
+    // Accented letters are folded by taking the accents off: "MÈTRES" reads as "metres".
+    if (found.empty() && std::any_of(word.begin(), word.end(), [](char c) { return (c & 0x80) != 0; }))
+        if (const auto it = words_.find(AsciiUpper(Unaccented(word))); it != words_.end())
+            for (const TClaim& c : it->second) add(c);
     // Ignoring case never turns a prefix into another: "ML" is no millilitre, "PS" no picosecond.
     const bool prefixed = word.size() > 1 && std::string_view("MmPp").find(word[0]) != std::string_view::npos &&
                           symbols_.contains(word.substr(1));
@@ -855,7 +870,7 @@ std::vector<TUnitWords::TClaim> TUnitWords::Quotients(const std::vector<TClaim>&
 }
 
 std::vector<TUnitWords::TClaim> TUnitWords::Derived(std::string_view word, int depth) const {
-    if (const std::string n = Normalized(word); n != word) return Lookup(n, depth);
+    if (const std::string n = Normalized(word, language_.per); n != word) return Lookup(n, depth);
     std::vector<TClaim> found;
     for (const std::string_view power : {kSquared, kCubed})
         if (word.size() > power.size() && EndsWith(word, power))

@@ -25,12 +25,24 @@
 #include "extended.h"
 
 // Other spellings of one unit: symbols match exactly ("MW" is never "mW"), aliases match as
-// names do, with the ASCII letters folded.
+// names do, with the ASCII letters folded. names are the unit's names in the language in use,
+// matched as aliases are; they win over an English name spelled the same (German "Grad" is
+// the degree, not the grad).
 struct TUnitSpelling {
     std::string category;
     std::string unit;
     std::vector<std::string> symbols;
     std::vector<std::string> aliases;
+    std::vector<std::string> names;
+};
+
+// The words of another language that the reader takes besides the English ones: connectors
+// ("nach", "en", "a") and the word for "per" ("Kilometer pro Stunde"). A connector wins over
+// a unit symbol spelled the same, as "in" does.
+struct TPhraseLanguage {
+    std::vector<std::string> connectors;
+    std::vector<std::string> per;
+    std::vector<std::string> names; // offered besides the catalogue's names for a word not known
 };
 
 // One reading of a phrase: positions in the catalogue (1-based). from is -1 in "Fractions",
@@ -100,6 +112,9 @@ public:
     // connector wins over a unit spelled the same wherever the phrase reads both ways.
     TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings,
                const std::vector<std::string>& connectors = {});
+    // The words of another language besides the English ones: its connectors as above, its
+    // word for "per" and its names for suggestions.
+    TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings, TPhraseLanguage language);
     ~TUnitWords();
     TUnitWords(const TUnitWords&) = delete;
     TUnitWords& operator=(const TUnitWords&) = delete;
@@ -125,7 +140,7 @@ public:
     };
     std::vector<TPlainWord> PlainWords() const;
 
-    enum class TKind : uint8_t { Symbol = 1, Alias = 2, Name = 3 };
+    enum class TKind : uint8_t { Symbol = 1, Alias = 2, Name = 3, Native = 4 };
     struct TClaim {
         int32_t cat;  // index into cats_
         int32_t unit; // index into cats_[cat].units
@@ -138,6 +153,7 @@ public:
     std::vector<std::string> Orphans() const { return orphans_; }
     // Every word that names two units of one category (symbols exactly, names, aliases and
     // plurals with the letters folded, and a symbol that is another unit's name); empty when sound.
+    // A name of the language in use that is an English word for another unit is no clash: it wins.
     std::vector<std::string> Clashes() const;
 
 private:
@@ -194,6 +210,7 @@ private:
     int32_t UnitIndex(int32_t cat, std::string_view name) const;
 
     const TCategories& live_;
+    TPhraseLanguage language_;
     std::vector<TCat> cats_;
     TMap symbols_; // exact text
     TMap words_;   // ASCII letters upper-cased: names and aliases

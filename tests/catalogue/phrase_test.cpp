@@ -510,11 +510,11 @@ TEST(SpellingTable, EveryEntryResolvesAndNoWordIsClaimedTwice) {
 TEST(SpellingTable, FaultsOfATableAreFound) {
     TSession session;
     const std::vector<TUnitSpelling> bad = {
-        {"Length", "mile", {"m"}, {}},
-        {"Length", "meter", {"m"}, {}},        // a symbol of two units of one category
-        {"Length", "inch", {}, {"FOOT"}},      // an alias that is another unit's name
-        {"Mass", "smidgen", {"sm"}, {}},       // no such unit
-        {"Volume", "pint", {"gallon"}, {}},    // a symbol that is another unit's name
+        {"Length", "mile", {"m"}, {}, {}},
+        {"Length", "meter", {"m"}, {}, {}},        // a symbol of two units of one category
+        {"Length", "inch", {}, {"FOOT"}, {}},      // an alias that is another unit's name
+        {"Mass", "smidgen", {"sm"}, {}, {}},       // no such unit
+        {"Volume", "pint", {"gallon"}, {}, {}},    // a symbol that is another unit's name
     };
     const TUnitWords words(*Categories, bad);
     EXPECT_EQ(words.Orphans(), std::vector<std::string>{"Mass: smidgen"});

@@ -63,7 +63,8 @@ protected:
     }
 
     TRun Run(const std::vector<std::string>& args) const {
-        std::string command = ShellQuote(cli_);
+        // In English, whatever language the shell running the tests speaks.
+        std::string command = "LANGUAGE= LC_ALL=C " + ShellQuote(cli_);
         for (const std::string& a : args) {
             command += ' ';
             command += ShellQuote(a);

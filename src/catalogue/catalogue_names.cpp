@@ -1,0 +1,235 @@
+#include "catalogue_names.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "catalog.h"
+#include "names.h"
+#include "symbols.h"
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+    return s;
+}
+
+std::vector<std::string> Items(std::string_view field) {
+    std::vector<std::string> items;
+    field = Trim(field);
+    while (!field.empty()) {
+        const std::size_t comma = field.find(", ");
+        items.emplace_back(Trim(field.substr(0, comma)));
+        if (comma == std::string_view::npos) break;
+        field.remove_prefix(comma + 2);
+    }
+    return items;
+}
+
+std::string Key(std::string_view category, std::string_view unit) {
+    return AsciiUpper(category) + '\x1F' + AsciiUpper(unit);
+}
+
+// German writes its umlauts as "ae", "oe", "ue" where they cannot be typed.
+std::string UmlautsSpelledOut(std::string_view s) {
+    static constexpr std::pair<std::string_view, std::string_view> kUmlauts[] = {
+        {"\xC3\xA4", "ae"}, {"\xC3\xB6", "oe"}, {"\xC3\xBC", "ue"},
+        {"\xC3\x84", "Ae"}, {"\xC3\x96", "Oe"}, {"\xC3\x9C", "Ue"}};
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        bool replaced = false;
+        for (const auto& [from, to] : kUmlauts)
+            if (s.substr(i, from.size()) == from) {
+                out += to;
+                i += from.size();
+                replaced = true;
+                break;
+            }
+        if (!replaced) out += s[i++];
+    }
+    return out;
+}
+
+struct TLanguageWords {
+    TLanguage language;
+    std::string_view code;
+    std::string_view (*table)();
+    std::array<const char*, 2> connectors;
+    const char* per;
+};
+
+constexpr TLanguageWords kLanguages[] = {
+    {TLanguage::German, "de", GermanNamesTable, {"in", "nach"}, "pro"},
+    {TLanguage::French, "fr", FrenchNamesTable, {"en", nullptr}, "par"},
+    {TLanguage::Spanish, "es", SpanishNamesTable, {"a", "en"}, "por"},
+};
+
+const TLanguageWords* WordsOf(TLanguage language) {
+    for (const TLanguageWords& w : kLanguages)
+        if (w.language == language) return &w;
+    return nullptr;
+}
+
+} // namespace
+
+TLanguage LanguageOfLocale(std::string_view name) {
+    const std::size_t end = name.find_first_of("_-.@");
+    const std::string_view code = name.substr(0, end);
+    for (const TLanguageWords& w : kLanguages)
+        if (SameName(code, w.code)) return w.language;
+    return TLanguage::English;
+}
+
+TLanguage LanguageOfEnvironment() {
+    auto get = [](const char* variable) -> std::string_view {
+        const char* value = std::getenv(variable);
+        return value ? std::string_view(value) : std::string_view();
+    };
+    std::string_view locale;
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const std::string_view v = get(variable); !v.empty()) {
+            locale = v;
+            break;
+        }
+    if (locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return TLanguage::English;
+    // LANGUAGE lists languages by preference; one the program does not speak passes to the next.
+    std::string_view list = get("LANGUAGE");
+    while (!list.empty()) {
+        const std::size_t colon = list.find(':');
+        const std::string_view entry = list.substr(0, colon);
+        if (LanguageOfLocale(entry) != TLanguage::English || SameName(entry.substr(0, 2), "en")) return LanguageOfLocale(entry);
+        if (colon == std::string_view::npos) break;
+        list.remove_prefix(colon + 1);
+    }
+    return LanguageOfLocale(locale);
+}
+
+std::string_view LanguageCode(TLanguage language) {
+    const TLanguageWords* w = WordsOf(language);
+    return w ? w->code : "en";
+}
+
+TCatalogueNames::TCatalogueNames(TLanguage language) {
+    const TLanguageWords* words = WordsOf(language);
+    if (!words) return;
+    std::string_view rest = words->table();
+    while (!rest.empty()) {
+        const std::size_t eol = rest.find('\n');
+        const std::string_view line = Trim(rest.substr(0, eol));
+        rest = eol == std::string_view::npos ? std::string_view() : rest.substr(eol + 1);
+        if (line.empty()) continue;
+        if (line.front() == '[') {
+            const std::size_t close = line.find(']');
+            TCategoryNames c;
+            c.english = std::string(line.substr(1, close - 1));
+            c.name = std::string(Trim(line.substr(close + 1)));
+            categoryIndex_.emplace(AsciiUpper(c.english), categories_.size());
+            categories_.push_back(std::move(c));
+            continue;
+        }
+        if (categories_.empty()) continue;
+        TCategoryNames& c = categories_.back();
+        const std::size_t bar1 = line.find(" |");
+        const std::size_t bar2 = line.find(" |", bar1 + 2);
+        const std::size_t bar3 = line.find(" |", bar2 + 2);
+        TUnitNames u;
+        u.english = std::string(Trim(line.substr(0, bar1)));
+        u.name = std::string(Trim(line.substr(bar1 + 2, bar2 - bar1 - 2)));
+        u.plural = std::string(Trim(line.substr(bar2 + 2, bar3 == std::string_view::npos ? bar3 : bar3 - bar2 - 2)));
+        if (bar3 != std::string_view::npos) u.others = Items(line.substr(bar3 + 2));
+        unitIndex_.emplace(Key(c.english, u.english), u.name);
+        c.units.push_back(std::move(u));
+    }
+
+    spellings_ = BuiltinSpellings();
+    for (const TCategoryNames& c : categories_)
+        for (const TUnitNames& u : c.units) {
+            TUnitSpelling s;
+            s.category = c.english;
+            s.unit = u.english;
+            // The names and plurals win over English words spelled the same; the other
+            // spellings are aliases as the English ones are. Each is also taken without accents.
+            auto add = [language](std::vector<std::string>& list, const std::string& word) {
+                for (const std::string& w : {word, Unaccented(word),
+                                             language == TLanguage::German ? UmlautsSpelledOut(word) : word})
+                    if (!w.empty() && std::find(list.begin(), list.end(), w) == list.end()) list.push_back(w);
+            };
+            add(s.names, u.name);
+            add(s.names, u.plural);
+            for (const std::string& w : u.others) add(s.aliases, w);
+            spellings_.push_back(std::move(s));
+            phrase_.names.push_back(u.name);
+        }
+
+    for (const char* c : words->connectors)
+        if (c) phrase_.connectors.emplace_back(c);
+    phrase_.per.emplace_back(words->per);
+}
+
+const TCatalogueNames* TCatalogueNames::Of(TLanguage language) {
+    switch (language) {
+    case TLanguage::German: {
+        static const TCatalogueNames names(language);
+        return &names;
+    }
+    case TLanguage::French: {
+        static const TCatalogueNames names(language);
+        return &names;
+    }
+    case TLanguage::Spanish: {
+        static const TCatalogueNames names(language);
+        return &names;
+    }
+    case TLanguage::English: break;
+    }
+    return nullptr;
+}
+
+std::string_view TCatalogueNames::Category(std::string_view english) const {
+    const auto it = categoryIndex_.find(AsciiUpper(english));
+    return it == categoryIndex_.end() ? std::string_view() : std::string_view(categories_[it->second].name);
+}
+
+std::string_view TCatalogueNames::Unit(std::string_view category, std::string_view unit) const {
+    const auto it = unitIndex_.find(Key(category, unit));
+    return it == unitIndex_.end() ? std::string_view() : std::string_view(it->second);
+}
+
+std::string CategoryDisplayName(TLanguage language, const TUnits& category) {
+    const TCatalogueNames* names = category.custom ? nullptr : TCatalogueNames::Of(language);
+    const std::string_view name = names ? names->Category(category.name) : std::string_view();
+    return name.empty() ? category.name : std::string(name);
+}
+
+std::string UnitDisplayName(TLanguage language, const TUnits& category, int32_t pos) {
+    const TUnitRec& u = category.Unit(pos);
+    const TCatalogueNames* names = category.custom || u.custom ? nullptr : TCatalogueNames::Of(language);
+    const std::string_view name = names ? names->Unit(category.name, u.name) : std::string_view();
+    return name.empty() ? u.name : std::string(name);
+}
+
+std::string UnitDisplayName(TLanguage language, const TUnits& category, std::string_view unit) {
+    const int32_t pos = category.GetUnitPos(unit);
+    return pos < 1 ? std::string(unit) : UnitDisplayName(language, category, pos);
+}
+
+const std::vector<TUnitSpelling>& WordSpellings(TLanguage language) {
+    const TCatalogueNames* names = TCatalogueNames::Of(language);
+    return names ? names->Spellings() : BuiltinSpellings();
+}
+
+TPhraseLanguage PhraseLanguage(TLanguage language) {
+    const TCatalogueNames* names = TCatalogueNames::Of(language);
+    return names ? names->Phrase() : TPhraseLanguage{};
+}
+
+std::string DescribeChoiceIn(TLanguage language, const TCategories& cats, const TPhraseChoice& c) {
+    if (c.cat < 1 || c.cat > cats.count) return {};
+    const TUnits& u = cats.Category(c.cat);
+    std::string s;
+    if (c.from >= 1 && c.from <= u.count) s = UnitDisplayName(language, u, c.from);
+    if (c.to >= 1 && c.to <= u.count) s += (s.empty() ? "" : " \xE2\x86\x92 ") + UnitDisplayName(language, u, c.to);
+    return s + " (" + CategoryDisplayName(language, u) + ")";
+}
