@@ -143,7 +143,15 @@ TCatalogueNames::TCatalogueNames(TLanguage language) {
         c.units.push_back(std::move(u));
     }
 
-    spellings_ = BuiltinSpellings();
+    for (const TCategoryNames& c : categories_)
+        for (const TUnitNames& u : c.units) phrase_.names.push_back(u.name);
+    for (const char* c : words->connectors)
+        if (c) phrase_.connectors.emplace_back(c);
+    phrase_.per.emplace_back(words->per);
+}
+
+std::vector<TUnitSpelling> TCatalogueNames::MakeSpellings(TLanguage language) const {
+    std::vector<TUnitSpelling> spellings = BuiltinSpellings();
     for (const TCategoryNames& c : categories_)
         for (const TUnitNames& u : c.units) {
             TUnitSpelling s;
@@ -159,13 +167,9 @@ TCatalogueNames::TCatalogueNames(TLanguage language) {
             add(s.names, u.name);
             add(s.names, u.plural);
             for (const std::string& w : u.others) add(s.aliases, w);
-            spellings_.push_back(std::move(s));
-            phrase_.names.push_back(u.name);
+            spellings.push_back(std::move(s));
         }
-
-    for (const char* c : words->connectors)
-        if (c) phrase_.connectors.emplace_back(c);
-    phrase_.per.emplace_back(words->per);
+    return spellings;
 }
 
 const TCatalogueNames* TCatalogueNames::Of(TLanguage language) {
@@ -197,17 +201,31 @@ std::string_view TCatalogueNames::Unit(std::string_view category, std::string_vi
     return it == unitIndex_.end() ? std::string_view() : std::string_view(it->second);
 }
 
+// A user's own category or unit may carry the name a built-in one shows (kept from before the
+// language was in use): the built-in one then shows its English name too, "Meile (mile)".
+std::string Distinct(std::string_view shown, const std::string& english, bool taken) {
+    return taken ? std::string(shown) + " (" + english + ")" : std::string(shown);
+}
+
 std::string CategoryDisplayName(TLanguage language, const TUnits& category) {
     const TCatalogueNames* names = category.custom ? nullptr : TCatalogueNames::Of(language);
     const std::string_view name = names ? names->Category(category.name) : std::string_view();
-    return name.empty() ? category.name : std::string(name);
+    if (name.empty()) return category.name;
+    bool taken = false;
+    for (int32_t c = 1; Categories && c <= Categories->count && !taken; ++c)
+        taken = Categories->Category(c).custom && SameName(Categories->Category(c).name, name);
+    return Distinct(name, category.name, taken);
 }
 
 std::string UnitDisplayName(TLanguage language, const TUnits& category, int32_t pos) {
     const TUnitRec& u = category.Unit(pos);
     const TCatalogueNames* names = category.custom || u.custom ? nullptr : TCatalogueNames::Of(language);
     const std::string_view name = names ? names->Unit(category.name, u.name) : std::string_view();
-    return name.empty() ? u.name : std::string(name);
+    if (name.empty()) return u.name;
+    bool taken = false;
+    for (int32_t i = 1; i <= category.count && !taken; ++i)
+        taken = category.Unit(i).custom && SameName(category.Unit(i).name, name);
+    return Distinct(name, u.name, taken);
 }
 
 std::string UnitDisplayName(TLanguage language, const TUnits& category, std::string_view unit) {
@@ -216,8 +234,23 @@ std::string UnitDisplayName(TLanguage language, const TUnits& category, std::str
 }
 
 const std::vector<TUnitSpelling>& WordSpellings(TLanguage language) {
-    const TCatalogueNames* names = TCatalogueNames::Of(language);
-    return names ? names->Spellings() : BuiltinSpellings();
+    // Made on first use: the window shows names long before anything reads words.
+    switch (language) {
+    case TLanguage::German: {
+        static const std::vector<TUnitSpelling> words = TCatalogueNames::Of(language)->MakeSpellings(language);
+        return words;
+    }
+    case TLanguage::French: {
+        static const std::vector<TUnitSpelling> words = TCatalogueNames::Of(language)->MakeSpellings(language);
+        return words;
+    }
+    case TLanguage::Spanish: {
+        static const std::vector<TUnitSpelling> words = TCatalogueNames::Of(language)->MakeSpellings(language);
+        return words;
+    }
+    case TLanguage::English: break;
+    }
+    return BuiltinSpellings();
 }
 
 TPhraseLanguage PhraseLanguage(TLanguage language) {

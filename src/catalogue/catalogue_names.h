@@ -58,7 +58,8 @@ public:
 
     // The words the reader takes in this language: names, plurals and other spellings of the
     // built-in units, each also without its accents; with the built-in symbols and spellings.
-    const std::vector<TUnitSpelling>& Spellings() const { return spellings_; }
+    // WordSpellings() keeps them once made.
+    std::vector<TUnitSpelling> MakeSpellings(TLanguage language) const;
     // The connectors and the word for "per": German "in", "nach", "pro".
     const TPhraseLanguage& Phrase() const { return phrase_; }
 
@@ -68,12 +69,13 @@ private:
     std::vector<TCategoryNames> categories_;
     std::unordered_map<std::string, std::size_t> categoryIndex_; // English name upper-cased
     std::unordered_map<std::string, std::string> unitIndex_;     // "CATEGORY\x1FUNIT" upper-cased
-    std::vector<TUnitSpelling> spellings_;
     TPhraseLanguage phrase_;
 };
 
 // The name of a category or of the unit at position pos in the language: the translation of a
-// built-in one, the user's own name for a custom category or unit.
+// built-in one, the user's own name for a custom category or unit. A built-in one whose name
+// a user's own one carries (made before the language was in use) shows its English name too:
+// "Meile (mile)".
 std::string CategoryDisplayName(TLanguage language, const TUnits& category);
 std::string UnitDisplayName(TLanguage language, const TUnits& category, int32_t pos);
 std::string UnitDisplayName(TLanguage language, const TUnits& category, std::string_view unit);

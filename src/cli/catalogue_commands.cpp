@@ -387,9 +387,13 @@ int Phrase(const std::vector<std::string>& args) {
     if (Utf8Length(text) > MaxInputChars)
         return UsageError("the phrase is longer than the " + std::to_string(MaxInputChars) + " characters of the input field");
 
+    // The words of the language the environment asks for, besides the English ones. The table
+    // of plain words knows the English ones only: another language's word may read otherwise
+    // (German "Grad" is the degree).
+    const TLanguage language = LanguageOfEnvironment();
     std::string value;
     const TPlainWordEntry *from = nullptr, *to = nullptr;
-    if (PlainPhrase(text, o.separators.decimal, value, from, to)) {
+    if (language == TLanguage::English && PlainPhrase(text, o.separators.decimal, value, from, to)) {
         TSession session(from->category);
         const int32_t cat = Categories->GetCatPos(from->category);
         if (cat > 0) {
@@ -403,8 +407,6 @@ int Phrase(const std::vector<std::string>& args) {
     }
 
     TSession session;
-    // The words of the language the environment asks for, besides the English ones.
-    const TLanguage language = LanguageOfEnvironment();
     const TUnitWords words(*Categories, WordSpellings(language), PhraseLanguage(language));
     const TPhraseResult r = words.Resolve(text, o.separators.decimal);
     // The messages quote what was typed; it reaches the terminal escaped, as every echo does.

@@ -8,6 +8,7 @@
 #include "view.h"
 
 TCategories* Categories = nullptr;
+std::string (*UnitSortName)(const TUnits& category, int32_t pos) = nullptr;
 bool Refreshing = false;
 int32_t PressureCat = 0;
 int32_t NumbersCat = 0;
@@ -122,7 +123,8 @@ void TUnits::SortMe(bool b) {
     // keys can tie, and which of the tied units comes first depends on this very algorithm.
     if (b) {
         std::vector<std::u16string> keys(n);
-        for (std::size_t i = 0; i < n; ++i) keys[i] = SortKey(data_[i]->name);
+        for (std::size_t i = 0; i < n; ++i)
+            keys[i] = SortKey(UnitSortName ? UnitSortName(*this, static_cast<int32_t>(i + 1)) : data_[i]->name);
         // The sort compares each key's rank among the keys (equal keys, equal ranks): the
         // same answers as comparing the keys, for a fraction of the cost.
         std::vector<std::size_t> byKey(n);

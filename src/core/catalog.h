@@ -157,6 +157,10 @@ private:
 };
 
 extern TCategories* Categories;
+// The name a unit of a category is sorted by in a list sorted by name (position pos): its
+// own, unless the window shows units by other names (those of the display language); null
+// for the own.
+extern std::string (*UnitSortName)(const TUnits& category, int32_t pos);
 extern bool Refreshing;
 extern int32_t PressureCat;
 extern int32_t NumbersCat;

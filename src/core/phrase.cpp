@@ -505,15 +505,20 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
         for (int32_t i = 1; i <= u.count; ++i) cat.units.push_back(u.Unit(i).name);
         cats_.push_back(std::move(cat));
     }
+    // In another language a user's own unit is named as the language's names are: one that
+    // carries a built-in unit's name there reads as either of the two, never as that one only.
+    const bool foreign = !language_.connectors.empty();
     for (std::size_t c = 0; c < cats_.size(); ++c) {
         const bool builtin = !cats.Category(static_cast<int32_t>(c + 1)).custom;
         for (std::size_t i = 0; i < cats_[c].units.size(); ++i) {
             const std::string& name = cats_[c].units[i];
-            const TClaim claim{static_cast<int32_t>(c), static_cast<int32_t>(i), TKind::Name};
+            const bool custom =
+                !builtin || cats.Category(static_cast<int32_t>(c + 1)).Unit(static_cast<int32_t>(i + 1)).custom;
+            const TClaim claim{static_cast<int32_t>(c), static_cast<int32_t>(i),
+                               custom && foreign ? TKind::Native : TKind::Name};
             AddSpelled(words_, name, claim);
             names_.push_back(name);
-            if (!builtin || cats.Category(static_cast<int32_t>(c + 1)).Unit(static_cast<int32_t>(i + 1)).custom)
-                continue;
+            if (custom) continue;
             if (const std::string plural = Plural(name); !plural.empty())
                 AddClaim(words_, AsciiUpper(plural), {claim.cat, claim.unit, TKind::Alias});
         }
@@ -533,6 +538,7 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
         }
         // The language's names read in any case: "meilen" is "Meilen".
         for (const std::string& name : s.names) AddClaim(words_, AsciiUpper(name), {c, u, TKind::Native});
+        if (!s.names.empty()) native_.push_back({s.names.front(), {c, u, TKind::Native}});
     }
     names_.insert(names_.end(), language_.names.begin(), language_.names.end());
     std::sort(names_.begin(), names_.end());
@@ -696,6 +702,7 @@ std::vector<TUnitWords::TCompletion> TUnitWords::Completions() const {
         for (const TClaim& c : claims) add(word, c);
     for (const TCat& cat : cats_)
         for (const std::string& unit : cat.units) list.push_back({unit, unit, cat.name});
+    for (const auto& [word, c] : native_) add(word, c);
     std::stable_sort(list.begin(), list.end(), [](const TCompletion& a, const TCompletion& b) {
         if (a.word != b.word) return a.word < b.word;
         return a.category < b.category;
@@ -1595,7 +1602,8 @@ TPhraseResult TUnitWords::Read(const std::vector<std::string_view>& words, const
     return read(words);
 }
 
-bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, TPressureKinds kinds, std::string& answer) {
+bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, TPressureKinds kinds, std::string& answer,
+                  std::string_view toName) {
     answer.clear();
     const TPhraseChoice& c = r.choice;
     if (c.cat < 1 || c.cat > cats.count) return false;
@@ -1604,7 +1612,7 @@ bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, TPressureKind
     std::string result;
     if (!r.Composed()) {
         const bool ok = ConvertOne(c.cat, r.value, c.from > 0 ? c.from - 1 : -1, c.to - 1, kinds, result);
-        answer = ok && !result.empty() ? result + " " + u.Unit(c.to).name : result;
+        answer = ok && !result.empty() ? result + " " + (toName.empty() ? u.Unit(c.to).name : std::string(toName)) : result;
         return ok && !result.empty();
     }
     Extended v = 0;

@@ -96,8 +96,10 @@ struct TPhraseResult {
 // The answer to a resolved phrase with a target, as the window, the popup and the command
 // line show it: "8.04672 kilometer", "6 ft 2.015748031 in", "5 GPa". Converts as ConvertOne
 // does (format, separators), pressures in the kinds given; false with the error text in
-// answer when the conversion fails.
-bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, TPressureKinds kinds, std::string& answer);
+// answer when the conversion fails. toName: the target unit as the answer names it (in the
+// language in use); its catalogue name when empty.
+bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, TPressureKinds kinds, std::string& answer,
+                  std::string_view toName = {});
 
 // Returns the reading of a candidate for lists: "pint (Volume)", "mile → kilometer (Length)".
 std::string DescribeChoice(const TCategories& cats, const TPhraseChoice& c);
@@ -123,7 +125,8 @@ public:
     // a time.
     TPhraseResult Resolve(std::string_view phrase, const std::string& decimal) const;
 
-    // One word for completion lists: "mi", "mile", "Length".
+    // One word for completion lists: "mi", "mile", "Length"; the symbols, the catalogue's
+    // names and each unit's first name in the language in use.
     struct TCompletion {
         std::string word;
         std::string unit;
@@ -216,6 +219,7 @@ private:
     TMap words_;   // ASCII letters upper-cased: names and aliases
     std::vector<std::string> spellings_; // names and aliases with capitals, as written
     std::vector<std::string> names_; // every unit name once, for suggestions
+    std::vector<std::pair<std::string, TClaim>> native_; // each unit's name in the language in use
     std::vector<std::string> orphans_;
     std::vector<std::string> connectors_;
     std::vector<TPrefixable> prefixable_;

@@ -67,7 +67,7 @@ TEST(CatalogueNames, EveryBuiltinNameHasATranslation) {
         EXPECT_EQ(rows, static_cast<std::size_t>(units));
 
         // Every word of the language names one unit of its category, and names a unit that exists.
-        const TUnitWords words(*Categories, names->Spellings(), names->Phrase());
+        const TUnitWords words(*Categories, WordSpellings(language), names->Phrase());
         EXPECT_EQ(words.Orphans(), std::vector<std::string>{});
         EXPECT_EQ(words.Clashes(), std::vector<std::string>{});
     }
@@ -125,9 +125,38 @@ TEST(CatalogueNames, UsersOwnNamesStayAsWritten) {
     const int32_t own = Categories->Add("Energy budget");
     Categories->Category(own).custom = true;
     EXPECT_EQ(UnitDisplayName(TLanguage::German, length, pos), "Meile");
-    EXPECT_EQ(UnitDisplayName(TLanguage::German, length, std::string_view("mile")), "Meile");
     EXPECT_EQ(UnitDisplayName(TLanguage::German, length, std::string_view("no such unit")), "no such unit");
     EXPECT_EQ(CategoryDisplayName(TLanguage::French, Categories->Category(own)), "Energy budget");
+}
+
+// A user's own unit named as the language names a built-in one (made while the program spoke
+// English) stays reachable: the built-in one shows its English name too, and the words read as
+// either of the two.
+TEST(CatalogueNames, OwnUnitWithABuiltinsShownNameStaysReachable) {
+    TSession session;
+    TUnits& length = Categories->Category(Categories->GetCatPos("Length"));
+    const int32_t own = length.Add("Meile", "", 0.001L);
+    length.Unit(own).custom = true;
+    EXPECT_EQ(UnitDisplayName(TLanguage::German, length, std::string_view("mile")), "Meile (mile)");
+    EXPECT_EQ(UnitDisplayName(TLanguage::German, length, own), "Meile");
+    EXPECT_EQ(UnitDisplayName(TLanguage::French, length, std::string_view("mile")), "mille");
+
+    const TUnitWords words(*Categories, WordSpellings(TLanguage::German), PhraseLanguage(TLanguage::German));
+    const TPhraseResult r = words.Resolve("1 Meile in m", ".");
+    ASSERT_EQ(r.status, TPhraseResult::TStatus::Ambiguous) << r.message;
+    std::vector<std::string> described;
+    for (const TPhraseChoice& c : r.candidates) described.push_back(DescribeChoiceIn(TLanguage::German, *Categories, c));
+    EXPECT_EQ(described, (std::vector<std::string>{"Meile \xE2\x86\x92 Meter (L\xC3\xA4nge)",
+                                                   "Meile (mile) \xE2\x86\x92 Meter (L\xC3\xA4nge)"}));
+    // In English the user's "Meile" is the only one.
+    const TPhraseResult english = TUnitWords(*Categories, WordSpellings(TLanguage::English)).Resolve("1 Meile in m", ".");
+    ASSERT_EQ(english.status, TPhraseResult::TStatus::Resolved) << english.message;
+    EXPECT_EQ(english.choice.from, own);
+
+    const int32_t cat = Categories->Add("L\xC3\xA4nge");
+    Categories->Category(cat).custom = true;
+    EXPECT_EQ(CategoryDisplayName(TLanguage::German, length), "L\xC3\xA4nge (Length)");
+    EXPECT_EQ(CategoryDisplayName(TLanguage::German, Categories->Category(cat)), "L\xC3\xA4nge");
 }
 
 TEST(CatalogueNames, LanguageOfLocaleNames) {

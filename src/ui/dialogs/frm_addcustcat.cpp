@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "catalog.h"
+#include "displaynames.h"
 #include "help.h"
 #include "listdialog.h"
 #include "modal.h"
@@ -47,9 +48,11 @@ void Tfrm_AddCustCat::cmd_OKClick() {
     txt_Name->setText(txt_Name->text().trimmed());
     const TString50 name = ToString50(txt_Name->text().toStdString());
     const bool itself = Mode == TMode::Rename && SameName(name, OldName);
+    // A built-in category's name in the display language is taken as its English one is.
+    const bool shown = IsBuiltinCategoryCaption(QString::fromStdString(name));
     if (!itself && Categories)
         for (const std::string& existing : Categories->allcats)
-            if (SameName(name, existing)) {
+            if (shown || SameName(name, existing)) {
                 ShowInformation(this, tr("The category name you have chosen already belongs to another "
                                          "category.  You must choose a unique name for this category."));
                 txt_Name->setFocus();

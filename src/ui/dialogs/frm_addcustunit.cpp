@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "catalog.h"
+#include "displaynames.h"
 #include "help.h"
 #include "inputfilter.h"
 #include "modal.h"
@@ -112,8 +113,10 @@ void Tfrm_AddCustUnit::cmd_OKClick() {
     }
     const TString50 name = ToString50(txt_Name->text().toStdString());
     const bool itself = m_mode == TMode::Modify && SameName(name, OldName);
+    // A built-in unit's name in the display language is taken as its English one is.
+    const bool shown = IsBuiltinUnitCaption(m_cat, QString::fromStdString(name));
     for (int i = 0; i < cmb_Unit->count() && !itself; ++i)
-        if (SameName(name, cmb_Unit->itemText(i).toStdString())) {
+        if (shown || SameName(name, cmb_Unit->itemText(i).toStdString())) {
             Refuse(tr("The unit name you have chosen already belongs to another unit in this "
                       "category.  You must choose a unique name for this unit."),
                    txt_Name);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "catalog.h"
+#include "displaynames.h"
 #include "help.h"
 #include "names.h"
 
@@ -29,6 +30,13 @@ public:
     TWaitCursor(const TWaitCursor&) = delete;
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
+
+// A row shows the names in the display language and keeps the catalogue's names beside them.
+QTreeWidgetItem* Row(const QStringList& captions, const QStringList& names) {
+    auto* row = new QTreeWidgetItem(captions);
+    for (int i = 0; i < names.size(); ++i) row->setData(i, Qt::UserRole, names[i]);
+    return row;
+}
 
 QString Plural(int n, const char* one, const char* many) {
     return QString::number(n) + QLatin1String(n == 1 ? one : many);
@@ -145,6 +153,17 @@ std::string Tfrm_Locate::SearchKey(const QString& text) {
     return AsciiUpper(text.mid(first, last - first).toStdString());
 }
 
+bool Tfrm_Locate::ShownNameMatches(std::string_view key, const QString& caption, bool startOnly) {
+    // A shown name other than the catalogue's matches also with its accents left out.
+    const std::string shown = caption.toStdString();
+    return NameMatches(key, shown, startOnly) || NameMatches(AsciiUpper(Unaccented(key)), Unaccented(shown), startOnly);
+}
+
+QString Tfrm_Locate::RowName(const QTreeWidgetItem* row, int column) {
+    const QVariant name = row->data(column, Qt::UserRole);
+    return name.isValid() ? name.toString() : row->text(column);
+}
+
 bool Tfrm_Locate::NameMatches(std::string_view key, std::string_view name, bool startOnly) {
     if (key.empty()) return true;
     const std::string upper = AsciiUpper(name);
@@ -186,11 +205,13 @@ int Tfrm_Locate::PopulateList_Unit(const std::string& key, bool startOnly, QList
     // Catalogue order, not the tab order: the rows come grouped as the catalogue holds them.
     for (int32_t c = 1; Categories && c <= Categories->count; ++c) {
         const TUnits& units = Categories->Category(c);
-        const QString category = Q(units.name);
+        const QString category = CategoryCaption(units.name);
         const qsizetype before = rows.size();
         for (int32_t u = 1; u <= units.count; ++u) {
             const std::string& name = units.Unit(u).name;
-            if (NameMatches(key, name, startOnly)) rows.append(new QTreeWidgetItem(QStringList{Q(name), category}));
+            const QString caption = UnitCaption(units, u);
+            if (NameMatches(key, name, startOnly) || ShownNameMatches(key, caption, startOnly))
+                rows.append(Row({caption, category}, {Q(name), Q(units.name)}));
         }
         if (rows.size() > before) ++categories;
     }
@@ -200,7 +221,9 @@ int Tfrm_Locate::PopulateList_Unit(const std::string& key, bool startOnly, QList
 int Tfrm_Locate::PopulateList_Category(const std::string& key, bool startOnly, QList<QTreeWidgetItem*>& rows) {
     for (int32_t c = 1; Categories && c <= Categories->count; ++c) {
         const std::string& name = Categories->Category(c).name;
-        if (NameMatches(key, name, startOnly)) rows.append(new QTreeWidgetItem(QStringList{Q(name)}));
+        const QString caption = CategoryCaption(name);
+        if (NameMatches(key, name, startOnly) || ShownNameMatches(key, caption, startOnly))
+            rows.append(Row({caption}, {Q(name)}));
     }
     return static_cast<int>(rows.size());
 }

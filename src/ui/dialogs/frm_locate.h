@@ -47,6 +47,10 @@ public:
     // Whether a name matches a key made by SearchKey; only the ASCII letters of the name are
     // folded, so other letters match in the same case only.
     static bool NameMatches(std::string_view key, std::string_view name, bool startOnly);
+    // Whether the name a row shows (in the display language) matches a key made by SearchKey.
+    static bool ShownNameMatches(std::string_view key, const QString& caption, bool startOnly);
+    // The catalogue's name of a row's unit (column 0) or category: what the caller jumps to.
+    static QString RowName(const QTreeWidgetItem* row, int column);
     // The statistics line under the list.
     static QString StatsText(TLocateMode mode, int units, int categories);
 

@@ -52,12 +52,13 @@ TCategoryList::TCategoryList(QWidget* parent) : QListWidget(parent) {
     connect(this, &QListWidget::itemClicked, this, &TCategoryList::Choose);
 }
 
-void TCategoryList::SetEntries(const QStringList& names, int current) {
+void TCategoryList::SetEntries(const QStringList& names, int current, const QStringList& captions) {
     clear();
     m_marked = current >= 0 && current < names.size() ? current : -1;
     const QIcon mark = MarkIcon();
     for (int i = 0; i < names.size(); ++i) {
-        auto* item = new QListWidgetItem(names[i], this);
+        auto* item = new QListWidgetItem(i < captions.size() ? captions[i] : names[i], this);
+        item->setData(Qt::UserRole, names[i]);
         if (i == m_marked) item->setIcon(mark);
     }
     if (m_marked >= 0) setCurrentRow(m_marked);
@@ -87,7 +88,7 @@ QIcon TCategoryList::MarkIcon() const {
 
 void TCategoryList::Choose(QListWidgetItem* item) {
     if (!item) return;
-    const QString name = item->text();
+    const QString name = item->data(Qt::UserRole).toString();
     hide();
     emit chosen(name);
 }

@@ -14,7 +14,9 @@ public:
     explicit TCategoryList(QWidget* parent = nullptr);
 
     // Fills the list with names in order and marks entry current (-1: none).
-    void SetEntries(const QStringList& names, int current);
+    // The entries show captions (the names themselves when there are none); chosen() gives
+    // the name of the entry chosen.
+    void SetEntries(const QStringList& names, int current, const QStringList& captions = {});
     // The entry that carries the mark, or -1.
     int MarkedRow() const { return m_marked; }
 

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "displaynames.h"
 #include "textwidths.h"
 
 // A tab bar that measures each caption once. A tab bar lays out all its tabs again for every
@@ -189,7 +190,7 @@ protected:
                 p.drawRect(r);
                 if (selected) p.fillRect(QRect(r.left() + 1, r.bottom() - 2, r.width() - 1, 3), pal.color(QPalette::Highlight));
                 p.setPen(pal.color(selected ? QPalette::WindowText : QPalette::ButtonText));
-                p.drawText(r, Qt::AlignCenter, m_owner->TabText(i));
+                p.drawText(r, Qt::AlignCenter, m_owner->Caption(i));
             }
     }
 
@@ -205,7 +206,7 @@ protected:
 
 private:
     int RowHeight() const { return fontMetrics().height() + 10; }
-    int TabWidth(int i) const { return fontMetrics().horizontalAdvance(m_owner->TabText(i)) + 20; }
+    int TabWidth(int i) const { return fontMetrics().horizontalAdvance(m_owner->Caption(i)) + 20; }
 
     std::vector<std::vector<int>> Rows(int w) const {
         std::vector<std::vector<int>> rows;
@@ -279,6 +280,15 @@ TCategoryTabs::TCategoryTabs(QWidget* parent) : QWidget(parent) {
     m_layout->addWidget(m_rows);
 }
 
+QString TCategoryTabs::Caption(int i) const { return CategoryCaption(m_texts.value(i)); }
+
+QStringList TCategoryTabs::Captions() const {
+    QStringList captions;
+    captions.reserve(m_texts.size());
+    for (const QString& text : m_texts) captions.append(CategoryCaption(text));
+    return captions;
+}
+
 void TCategoryTabs::SetPage(QWidget* page) { m_pane->layout()->addWidget(page); }
 
 QWidget* TCategoryTabs::Bar() const { return m_multiline ? static_cast<QWidget*>(m_rows) : m_bar; }
@@ -288,7 +298,7 @@ QRect TCategoryTabs::TabRect(int i) const { return m_multiline ? m_rows->TabRect
 void TCategoryTabs::AppendTab(const QString& text) {
     m_texts.append(text);
     m_syncing = true;
-    m_tabBar->Batch([&] { m_bar->addTab(Escaped(text)); });
+    m_tabBar->Batch([&] { m_bar->addTab(Escaped(CategoryCaption(text))); });
     m_syncing = false;
     if (m_current < 0) m_current = 0;
     SyncBar();
@@ -311,8 +321,9 @@ void TCategoryTabs::SetTabTexts(const QStringList& texts) {
     m_tabBar->Batch([&] {
         while (m_bar->count() > texts.size()) m_bar->removeTab(m_bar->count() - 1);
         for (int i = 0; i < texts.size(); ++i) {
-            if (i < m_bar->count()) m_bar->setTabText(i, Escaped(texts[i]));
-            else m_bar->addTab(Escaped(texts[i]));
+            const QString caption = Escaped(CategoryCaption(texts[i]));
+            if (i < m_bar->count()) m_bar->setTabText(i, caption);
+            else m_bar->addTab(caption);
         }
     });
     m_syncing = false;

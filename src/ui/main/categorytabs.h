@@ -19,7 +19,10 @@ public:
     void SetPage(QWidget* page);
 
     int Count() const { return static_cast<int>(m_texts.size()); }
+    // A tab's text is its category's catalogue name; its caption is the name shown.
     QString TabText(int i) const { return m_texts.value(i); }
+    QString Caption(int i) const;
+    QStringList Captions() const;
     const QStringList& TabTexts() const { return m_texts; }
     void AppendTab(const QString& text);
     void DeleteTab(const QString& text);           // the first tab with exactly that caption

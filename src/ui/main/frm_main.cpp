@@ -22,6 +22,7 @@
 #include "categorytabs.h"
 #include "config.h"
 #include "conversionpanel.h"
+#include "displaynames.h"
 #include "numbers.h"
 #include "snapwindow.h"
 #include "startahead.h"
@@ -365,7 +366,8 @@ int Tfrm_Main::CompareText(const std::string& a, const std::string& b) const {
         m_collator = std::make_unique<QCollator>(QLocale::system());
         m_collator->setCaseSensitivity(Qt::CaseInsensitive);
     }
-    return m_collator->compare(Q(a), Q(b));
+    // Categories sort and match by the names they show.
+    return m_collator->compare(CategoryCaption(a), CategoryCaption(b));
 }
 
 // Measured in the button's own font, with the room its style needs for margins and arrow,
@@ -373,8 +375,9 @@ int Tfrm_Main::CompareText(const std::string& a, const std::string& b) const {
 void Tfrm_Main::FixCatSelectWidth() {
     const QFontMetrics fm = mnu_Categories->fontMetrics();
     // The catalogue's build comes here once for every category it adds: each name is measured
-    // once for as long as the font and the screen's resolution stay.
-    const QString font = mnu_Categories->font().key() + u'@' + QString::number(mnu_Categories->logicalDpiX());
+    // once for as long as the font, the screen's resolution and the language of names stay.
+    const QString font = mnu_Categories->font().key() + u'@' + QString::number(mnu_Categories->logicalDpiX()) + u'@' +
+                         QString::fromLatin1(LanguageCode(DisplayLanguage()));
     if (font != m_catWidthsFont) {
         m_catWidths.clear();
         m_catWidthsFont = font;
@@ -385,7 +388,7 @@ void Tfrm_Main::FixCatSelectWidth() {
         for (const std::string& name : Categories->allcats) {
             auto known = m_catWidths.find(name);
             if (known == m_catWidths.end()) {
-                const QString caption = Q(name);
+                const QString caption = CategoryCaption(name);
                 if (!face) face.emplace(mnu_Categories->font(), mnu_Categories->logicalDpiY());
                 const std::optional<TTextWidth> ahead = face->Width(caption);
                 known = m_catWidths.emplace(name, ahead ? qRound(ahead->advance) : fm.horizontalAdvance(caption)).first;
@@ -419,10 +422,10 @@ void Tfrm_Main::cat_SelectChange(int index) { ChangeGroups(index); }
 
 // Refilled at every opening, so the entries follow the current tab order.
 void Tfrm_Main::mnu_CategoriesPopup() {
-    mnu_Categories->List()->SetEntries(cat_Select->TabTexts(), cat_Select->CurrentIndex());
+    mnu_Categories->List()->SetEntries(cat_Select->TabTexts(), cat_Select->CurrentIndex(), cat_Select->Captions());
 }
 
-void Tfrm_Main::SetCategoryCaption(const std::string& name) { mnu_Categories->SetCaption(Q(name)); }
+void Tfrm_Main::SetCategoryCaption(const std::string& name) { mnu_Categories->SetCaption(CategoryCaption(name)); }
 
 // Keys the window handles before its controls.
 

@@ -17,6 +17,7 @@
 #include "categorytabs.h"
 #include "config.h"
 #include "conversionpanel.h"
+#include "displaynames.h"
 #include "frm_main.h"
 #include "inputfilter.h"
 #include "numbers.h"
@@ -148,7 +149,17 @@ void Tfrm_Main::SetPressureIndexes(int in, int out) {
 
 void Tfrm_Main::SetUnitLists(const std::vector<TListRow>& in, const std::vector<TListRow>& out, int inSel,
                              int outSel) {
-    pan->SetUnits(in, out, inSel, outSel);
+    // The rows name their units in the display language; they stand for the units by position.
+    if (DisplayLanguage() == TLanguage::English || !Categories || !IsCategory(Categories->activecat)) {
+        pan->SetUnits(in, out, inSel, outSel);
+        return;
+    }
+    const TUnits& cat = Categories->Category(Categories->activecat);
+    auto shown = [&cat](std::vector<TListRow> rows) {
+        for (TListRow& row : rows) row.name = UnitCaption(cat, row.unit).toStdString();
+        return rows;
+    };
+    pan->SetUnits(shown(in), shown(out), inSel, outSel);
 }
 
 void Tfrm_Main::SetCategoryKind(bool fractions, bool pressure) {

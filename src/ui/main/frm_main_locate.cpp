@@ -36,13 +36,13 @@ void Tfrm_Main::RunLocate(bool units) {
     Config->FindStyle = dialog->FindStyle();
     const QList<QTreeWidgetItem*> selected = dialog->list_Results->selectedItems();
     if (selected.isEmpty()) return;
-    const std::string name = selected.first()->text(0).toStdString();
+    const std::string name = Tfrm_Locate::RowName(selected.first(), 0).toStdString();
     if (!units) {
         ChangeGroupsByName(name);
         MainChange();
         return;
     }
-    const std::string category = selected.first()->text(1).toStdString();
+    const std::string category = Tfrm_Locate::RowName(selected.first(), 1).toStdString();
     // The position is taken before the switch; the input list shows the units in that order.
     const int32_t c = Categories->GetCatPos(category);
     const int32_t u = c > 0 ? Categories->Category(c).GetUnitPos(name) : -1;

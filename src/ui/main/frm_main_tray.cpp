@@ -11,6 +11,7 @@
 
 #include "catalog.h"
 #include "config.h"
+#include "displaynames.h"
 #include "frm_main.h"
 #include "phrase.h"
 #include "productinfo.h"
@@ -83,7 +84,7 @@ void Tfrm_Main::ShowQuickConvert() {
     }
     // Custom units come and go, and dialogs rename them in place: the words are read afresh.
     if (Categories) {
-        m_quickWords = std::make_unique<TUnitWords>(*Categories, BuiltinSpellings());
+        m_quickWords = DisplayUnitWords();
         m_quick->Completer->Fill(*m_quickWords);
     }
     m_quick->Popup();

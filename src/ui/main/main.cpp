@@ -9,6 +9,7 @@
 #include <string_view>
 #include <thread>
 
+#include "displaynames.h"
 #include "frm_main.h"
 #include "productinfo.h"
 #include "programstyle.h"
@@ -131,6 +132,8 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = UpdateRatesOption(argc, argv)) return *status;
     // Before any other thread runs: it changes the environment (sessionbus.h).
     TSessionBusGuard sessionBus;
+    // The language of the names shown, before the catalogue is built and sorted ahead by them.
+    DisplayLanguage();
     // Ahead of the window, on a second core: fontconfig, the catalogue, the settings and the
     // fonts (startahead.h).
     TStartAhead ahead;

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "catalog.h"
+#include "displaynames.h"
 #include "messagetext.h"
 #include "numbers.h"
 #include "phrase.h"
@@ -32,9 +33,10 @@ TQuickAnswer QuickAnswer(const TUnitWords& words, const QString& text) {
         return {QCoreApplication::translate("Tfrm_Main", "Name the unit to convert to, as in \"5 mi to km\"."), {}};
     // The pressure kinds the phrase names, whatever the window shows.
     std::string answer;
-    const bool ok = PhraseAnswer(*Categories, r, {r.pressureIn, r.pressureOut}, answer);
+    const bool ok = PhraseAnswer(*Categories, r, {r.pressureIn, r.pressureOut}, answer, UnitCaption(cat, c.to).toStdString());
     if (!ok || answer.empty()) return {ResultShown(answer), {}};
-    const QString from = c.from > 0 && c.from <= cat.count ? QLatin1Char(' ') + Q(cat.Unit(c.from).name) : QString();
+    // The units as the window names them.
+    const QString from = c.from > 0 && c.from <= cat.count ? QLatin1Char(' ') + UnitCaption(cat, c.from) : QString();
     return {Q(answer), Q(r.value) + from + QStringLiteral(" = ") + Q(answer)};
 }
 

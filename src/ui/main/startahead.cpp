@@ -15,6 +15,7 @@
 #include "catalog.h"
 #include "catalogue.h"
 #include "config.h"
+#include "displaynames.h"
 #include "idlepriority.h"
 #include "qsettingsstore.h"
 #include "textwidths.h"
@@ -37,7 +38,12 @@ void PrepareFonts(const TStartFonts& fonts) {
     // found for a face are kept for every thread, under a lock of their own.
     QFontDatabase::families();
     QStringList names;
-    for (const std::string_view name : BuiltinCategoryNames()) names.append(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    // The names the tabs will show.
+    const TCatalogueNames* shown = TCatalogueNames::Of(DisplayLanguage());
+    for (std::string_view name : BuiltinCategoryNames()) {
+        if (shown && !shown->Category(name).empty()) name = shown->Category(name);
+        names.append(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    }
     MeasureAhead(fonts.button, fonts.dpi, names);
     MeasureAhead(fonts.tabs, fonts.dpi, names);
     QFontMetrics(fonts.panel).height();

@@ -13,6 +13,7 @@
 
 #include "catalog.h"
 #include "conversionpanel.h"
+#include "displaynames.h"
 #include "frm_main.h"
 #include "messagetext.h"
 #include "numbers.h"
@@ -119,7 +120,7 @@ void TWordsBar::Close() {
 
 void TWordsBar::RebuildWords() {
     // Custom units come and go, and dialogs rename them in place: the words are read afresh.
-    if (Categories) m_words = std::make_unique<TUnitWords>(*Categories, BuiltinSpellings());
+    if (Categories) m_words = DisplayUnitWords();
 }
 
 bool TWordsBar::eventFilter(QObject* watched, QEvent* event) {
@@ -146,10 +147,15 @@ TUnitCompleter::TUnitCompleter(QLineEdit* field) : QObject(field), m_field(field
 
 void TUnitCompleter::Fill(const TUnitWords& words) {
     m_model->clear();
+    const bool english = DisplayLanguage() == TLanguage::English;
     for (const TUnitWords::TCompletion& c : words.Completions()) {
         const QString word = Q(c.word);
-        const QString unit = Q(c.unit) + QStringLiteral(" (") + Q(c.category) + QLatin1Char(')');
-        auto* item = new QStandardItem(c.word == c.unit ? unit : word + QStringLiteral(" \u2014 ") + unit);
+        // The unit and its category as the window names them.
+        QString name = Q(c.unit);
+        const int32_t cat = !Categories || english ? -1 : Categories->GetCatPos(c.category);
+        if (cat > 0) name = UnitCaption(Categories->Category(cat), Categories->Category(cat).GetUnitPos(c.unit));
+        const QString unit = name + QStringLiteral(" (") + CategoryCaption(c.category) + QLatin1Char(')');
+        auto* item = new QStandardItem(c.word == c.unit || word == name ? unit : word + QStringLiteral(" \u2014 ") + unit);
         item->setData(word, Qt::UserRole);
         m_model->appendRow(item);
     }
@@ -242,7 +248,7 @@ void TWordsBar::ClearCandidates() {
 void TWordsBar::ShowCandidates(const TPhraseResult& r) {
     for (const TPhraseChoice& c : r.candidates) {
         auto* b = new QToolButton(pan_WordsCandidates);
-        const QString caption = Q(DescribeChoice(*Categories, c));
+        const QString caption = ChoiceCaption(c);
         b->setObjectName(QStringLiteral("cmd_WordsCandidate"));
         b->setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
         b->setAccessibleName(caption);

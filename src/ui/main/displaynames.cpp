@@ -1,0 +1,94 @@
+#include "displaynames.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <optional>
+
+#include "catalog.h"
+#include "names.h"
+#include "phrase.h"
+
+namespace {
+
+std::optional<TLanguage>& Chosen() {
+    static std::optional<TLanguage> language;
+    return language;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+TLanguage DisplayLanguageOf(const QStringList& uiLanguages) {
+    for (const QString& name : uiLanguages) {
+        const std::string code = name.toStdString();
+        const TLanguage language = LanguageOfLocale(code);
+        if (language != TLanguage::English) return language;
+        if (name.startsWith(QLatin1String("en"), Qt::CaseInsensitive) || name == QLatin1String("C") ||
+            name == QLatin1String("POSIX"))
+            return TLanguage::English;
+    }
+    return TLanguage::English;
+}
+
+TLanguage DisplayLanguage() {
+    if (!Chosen()) SetDisplayLanguage(DisplayLanguageOf(QLocale::system().uiLanguages()));
+    return *Chosen();
+}
+
+void SetDisplayLanguage(TLanguage language) {
+    Chosen() = language;
+    // Lists sorted by name follow the names shown, their accents left out ("Ä" as "A").
+    UnitSortName = nullptr;
+    if (language != TLanguage::English)
+        UnitSortName = [](const TUnits& category, int32_t pos) {
+            return Unaccented(UnitDisplayName(DisplayLanguage(), category, pos));
+        };
+}
+
+QString CategoryCaption(const std::string& category) {
+    if (DisplayLanguage() == TLanguage::English || !Categories) return Q(category);
+    const int32_t c = Categories->GetCatPos(category);
+    return c < 1 ? Q(category) : Q(CategoryDisplayName(DisplayLanguage(), Categories->Category(c)));
+}
+
+QString CategoryCaption(const QString& category) {
+    return DisplayLanguage() == TLanguage::English ? category : CategoryCaption(category.toStdString());
+}
+
+QString UnitCaption(const TUnits& category, int32_t pos) {
+    if (pos < 1 || pos > category.count) return {};
+    if (DisplayLanguage() == TLanguage::English) return Q(category.Unit(pos).name);
+    return Q(UnitDisplayName(DisplayLanguage(), category, pos));
+}
+
+std::unique_ptr<TUnitWords> DisplayUnitWords() {
+    if (!Categories) return nullptr;
+    const TLanguage language = DisplayLanguage();
+    return std::make_unique<TUnitWords>(*Categories, WordSpellings(language), PhraseLanguage(language));
+}
+
+QString ChoiceCaption(const TPhraseChoice& choice) {
+    return Categories ? Q(DescribeChoiceIn(DisplayLanguage(), *Categories, choice)) : QString();
+}
+
+bool IsBuiltinCategoryCaption(const QString& name) {
+    const TCatalogueNames* names = TCatalogueNames::Of(DisplayLanguage());
+    if (!names) return false;
+    const std::string n = name.toStdString();
+    for (const auto& c : names->Categories())
+        if (SameName(c.name, n)) return true;
+    return false;
+}
+
+bool IsBuiltinUnitCaption(const TUnits& category, const QString& name) {
+    const TCatalogueNames* names = category.custom ? nullptr : TCatalogueNames::Of(DisplayLanguage());
+    if (!names) return false;
+    const std::string n = name.toStdString();
+    for (const auto& c : names->Categories())
+        if (SameName(c.english, category.name))
+            for (const auto& u : c.units)
+                if (SameName(u.name, n)) return true;
+    return false;
+}
