@@ -154,7 +154,7 @@ std::string Tfrm_Locate::SearchKey(const QString& text) {
 }
 
 bool Tfrm_Locate::ShownNameMatches(std::string_view key, const QString& caption, bool startOnly) {
-    // A shown name other than the catalogue's matches also with its accents left out.
+    // A name shown in place of the catalogue's matches also with its accents left out.
     const std::string shown = caption.toStdString();
     return NameMatches(key, shown, startOnly) || NameMatches(AsciiUpper(Unaccented(key)), Unaccented(shown), startOnly);
 }
@@ -210,7 +210,7 @@ int Tfrm_Locate::PopulateList_Unit(const std::string& key, bool startOnly, QList
         for (int32_t u = 1; u <= units.count; ++u) {
             const std::string& name = units.Unit(u).name;
             const QString caption = UnitCaption(units, u);
-            if (NameMatches(key, name, startOnly) || ShownNameMatches(key, caption, startOnly))
+            if (NameMatches(key, name, startOnly) || (caption != Q(name) && ShownNameMatches(key, caption, startOnly)))
                 rows.append(Row({caption, category}, {Q(name), Q(units.name)}));
         }
         if (rows.size() > before) ++categories;
@@ -222,7 +222,7 @@ int Tfrm_Locate::PopulateList_Category(const std::string& key, bool startOnly, Q
     for (int32_t c = 1; Categories && c <= Categories->count; ++c) {
         const std::string& name = Categories->Category(c).name;
         const QString caption = CategoryCaption(name);
-        if (NameMatches(key, name, startOnly) || ShownNameMatches(key, caption, startOnly))
+        if (NameMatches(key, name, startOnly) || (caption != Q(name) && ShownNameMatches(key, caption, startOnly)))
             rows.append(Row({caption}, {Q(name)}));
     }
     return static_cast<int>(rows.size());

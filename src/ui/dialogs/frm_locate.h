@@ -47,7 +47,8 @@ public:
     // Whether a name matches a key made by SearchKey; only the ASCII letters of the name are
     // folded, so other letters match in the same case only.
     static bool NameMatches(std::string_view key, std::string_view name, bool startOnly);
-    // Whether the name a row shows (in the display language) matches a key made by SearchKey.
+    // Whether the name a row shows in the display language, in place of the catalogue's,
+    // matches a key made by SearchKey, also with the accents of both left out.
     static bool ShownNameMatches(std::string_view key, const QString& caption, bool startOnly);
     // The catalogue's name of a row's unit (column 0) or category: what the caller jumps to.
     static QString RowName(const QTreeWidgetItem* row, int column);

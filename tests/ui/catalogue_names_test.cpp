@@ -342,4 +342,4 @@ void TestCatalogueNames::settingsLoadUnchangedInAnotherLanguage() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestCatalogueNames)
-#include "tst_catalogue_names.moc"
+#include "catalogue_names_test.moc"
