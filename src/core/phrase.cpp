@@ -214,10 +214,11 @@ std::string Normalized(std::string_view word, const std::vector<std::string>& pe
     s = ReplaceAll(std::move(s), "^3", kCubed);
     s = ReplaceAll(std::move(s), " per ", "/");
     s = ReplaceAll(std::move(s), " PER ", "/");
-    for (const std::string& p : per) {
-        s = ReplaceAll(std::move(s), " " + p + " ", "/");
-        s = ReplaceAll(std::move(s), " " + AsciiUpper(p) + " ", "/");
-    }
+    // The language's word for "per", in any case: "Kilometer pro Stunde", "km PAR h".
+    for (const std::string& p : per)
+        for (std::size_t at = 0; at + p.size() + 2 <= s.size(); ++at)
+            if (s[at] == ' ' && s[at + p.size() + 1] == ' ' && SameName(std::string_view(s).substr(at + 1, p.size()), p))
+                s.replace(at, p.size() + 2, "/");
     for (std::size_t i = 1; i < s.size(); ++i) {
         const bool end = i + 1 == s.size() || s[i + 1] == '/' || s[i + 1] == ' ';
         if ((s[i] == '2' || s[i] == '3') && end && IsAsciiLetter(s[i - 1]))

@@ -300,9 +300,9 @@ TEST_F(TranslatedPhraseTest, OtherLanguagesWordsAreNotRead) {
 }
 
 TEST_F(TranslatedPhraseTest, TyposAreAnsweredWithTheLanguagesNames) {
-    const TPhraseResult r = Read(TLanguage::German, "5 Meilen in Kilomter");
+    const TPhraseResult r = Read(TLanguage::German, "5 Semeile in km");
     ASSERT_EQ(r.status, TPhraseResult::TStatus::Unknown);
-    EXPECT_NE(std::find(r.suggestions.begin(), r.suggestions.end(), "Kilometer"), r.suggestions.end())
+    EXPECT_NE(std::find(r.suggestions.begin(), r.suggestions.end(), "Seemeile"), r.suggestions.end())
         << ::testing::PrintToString(r.suggestions);
 }
 
