@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 
 #include "catalog.h"
@@ -231,6 +232,27 @@ std::string UnitDisplayName(TLanguage language, const TUnits& category, int32_t 
 std::string UnitDisplayName(TLanguage language, const TUnits& category, std::string_view unit) {
     const int32_t pos = category.GetUnitPos(unit);
     return pos < 1 ? std::string(unit) : UnitDisplayName(language, category, pos);
+}
+
+namespace {
+std::atomic<int> g_shown{-1}; // a TLanguage, or -1 while none is chosen
+} // namespace
+
+TLanguage ShownLanguage() {
+    const int shown = g_shown.load();
+    return shown < 0 ? TLanguage::English : static_cast<TLanguage>(shown);
+}
+
+bool ShownLanguageChosen() { return g_shown.load() >= 0; }
+
+void SetShownLanguage(TLanguage language) {
+    if (g_shown.exchange(static_cast<int>(language)) == static_cast<int>(language)) return;
+    // Lists sorted by name follow the names shown, their accents left out ("Ä" as "A").
+    UnitSortName = nullptr;
+    if (language != TLanguage::English)
+        UnitSortName = [](const TUnits& category, int32_t pos) {
+            return Unaccented(UnitDisplayName(ShownLanguage(), category, pos));
+        };
 }
 
 const std::vector<TUnitSpelling>& WordSpellings(TLanguage language) {

@@ -80,6 +80,13 @@ std::string CategoryDisplayName(TLanguage language, const TUnits& category);
 std::string UnitDisplayName(TLanguage language, const TUnits& category, int32_t pos);
 std::string UnitDisplayName(TLanguage language, const TUnits& category, std::string_view unit);
 
+// The language the program's window shows names in; English until one is chosen. Choosing
+// one also sorts lists sorted by name by the names of that language (UnitSortName). Safe to
+// read from any thread; the same language chosen again changes nothing.
+TLanguage ShownLanguage();
+bool ShownLanguageChosen();
+void SetShownLanguage(TLanguage language);
+
 // The words the reader takes in the language: the built-in spellings, and in a language other
 // than English the names of that language too.
 const std::vector<TUnitSpelling>& WordSpellings(TLanguage language);

@@ -26,8 +26,11 @@ public:
     virtual void SetTabTexts(const std::vector<std::string>& texts) = 0;
     virtual int SelectedTab() const = 0;
     virtual void SelectTab(int i) = 0;                              // raises no change event
-    // Locale-aware comparison that ignores case: <0, 0 or >0.
+    // Locale-aware comparison that ignores case: <0, 0 or >0. Categories compare by the names
+    // the window shows for them.
     virtual int CompareText(const std::string& a, const std::string& b) const = 0;
+    // The same comparison of the catalogue's names themselves, whatever the window shows.
+    virtual int CompareNames(const std::string& a, const std::string& b) const { return CompareText(a, b); }
 
     // Main window routines the catalogue calls.
     virtual void FixCatSelectWidth() = 0;

@@ -351,7 +351,14 @@ void LoadCategoryData(TSource& src, const std::string& storedDecimal, const TMov
 
 void SaveCategories(TSettingsStore& store, const TMainView& view) {
     const std::string order = KeyPath({CategoriesKey, "Order"});
-    for (int i = 0; i < view.TabCount(); ++i) store.WriteString(order, Nnn(i + 1), view.TabText(i));
+    std::vector<std::string> tabs;
+    for (int i = 0; i < view.TabCount(); ++i) tabs.push_back(view.TabText(i));
+    // Tabs sorted by name follow the names shown, which differ by language: they are kept in
+    // the order of the catalogue's names, the same in every language.
+    if (Config && Config->SortCats)
+        std::stable_sort(tabs.begin(), tabs.end(),
+                         [&view](const std::string& a, const std::string& b) { return view.CompareNames(a, b) < 0; });
+    for (std::size_t i = 0; i < tabs.size(); ++i) store.WriteString(order, Nnn(static_cast<int32_t>(i + 1)), tabs[i]);
 
     const std::string custom = KeyPath({CategoriesKey, "Custom"});
     int32_t c = 0;

@@ -302,14 +302,12 @@ void TestCatalogueNames::ownUnitStoredEarlierStaysReachable() {
 }
 
 // The settings keep the catalogue's English names: what one language wrote, another reads and
-// writes back byte for byte. (Tabs sorted by name are sorted by the names shown, so the user's
-// own order is what is kept here.)
+// writes back byte for byte, the order of tabs sorted by the names shown too.
 void TestCatalogueNames::settingsLoadUnchangedInAnotherLanguage() {
     QByteArray written;
     {
         const TLanguageScope scope(TLanguage::German);
         TWindowFixture f(true);
-        Config->SortCats = false;
         f.Show(QStringLiteral("Length"));
         f.Units(QStringLiteral("Meile"), QStringLiteral("Kilometer"));
         f.Type(QStringLiteral("5"));

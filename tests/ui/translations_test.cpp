@@ -367,7 +367,7 @@ void TestTranslations::settingsTheSameInEveryLanguage() {
     {
         TWindowFixture f(true);
         f.Show(QStringLiteral("Pressure"));
-        f.Units(QStringLiteral("bar"), QStringLiteral("pascal"));
+        f.Units(QStringLiteral("Bar"), QStringLiteral("Pascal")); // the units as German names them
         f.Type(QStringLiteral("2.5"));
         f.W().Actions().act_SortABC->trigger();
         sorted = f.W().Actions().act_SortABC->isChecked();

@@ -3,18 +3,11 @@
 #include <QLocale>
 #include <QStringList>
 
-#include <optional>
-
 #include "catalog.h"
 #include "names.h"
 #include "phrase.h"
 
 namespace {
-
-std::optional<TLanguage>& Chosen() {
-    static std::optional<TLanguage> language;
-    return language;
-}
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -33,19 +26,11 @@ TLanguage DisplayLanguageOf(const QStringList& uiLanguages) {
 }
 
 TLanguage DisplayLanguage() {
-    if (!Chosen()) SetDisplayLanguage(DisplayLanguageOf(QLocale::system().uiLanguages()));
-    return *Chosen();
+    if (!ShownLanguageChosen()) SetShownLanguage(DisplayLanguageOf(QLocale::system().uiLanguages()));
+    return ShownLanguage();
 }
 
-void SetDisplayLanguage(TLanguage language) {
-    Chosen() = language;
-    // Lists sorted by name follow the names shown, their accents left out ("Ä" as "A").
-    UnitSortName = nullptr;
-    if (language != TLanguage::English)
-        UnitSortName = [](const TUnits& category, int32_t pos) {
-            return Unaccented(UnitDisplayName(DisplayLanguage(), category, pos));
-        };
-}
+void SetDisplayLanguage(TLanguage language) { SetShownLanguage(language); }
 
 QString CategoryCaption(const std::string& category) {
     if (DisplayLanguage() == TLanguage::English || !Categories) return Q(category);

@@ -370,6 +370,11 @@ int Tfrm_Main::CompareText(const std::string& a, const std::string& b) const {
     return m_collator->compare(CategoryCaption(a), CategoryCaption(b));
 }
 
+int Tfrm_Main::CompareNames(const std::string& a, const std::string& b) const {
+    if (!m_collator) CompareText(a, b);
+    return m_collator->compare(Q(a), Q(b));
+}
+
 // Measured in the button's own font, with the room its style needs for margins and arrow,
 // so that every name shows whole.
 void Tfrm_Main::FixCatSelectWidth() {

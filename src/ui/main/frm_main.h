@@ -88,6 +88,7 @@ public:
     int SelectedTab() const override;
     void SelectTab(int i) override;
     int CompareText(const std::string& a, const std::string& b) const override;
+    int CompareNames(const std::string& a, const std::string& b) const override;
     void FixCatSelectWidth() override;
     void FixPanelHeight() override;
     void ApplyConfig() override;

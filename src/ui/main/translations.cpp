@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "catalogue_names.h"
+
 namespace {
 
 std::unique_ptr<QTranslator>& ProgramTranslator() {
@@ -49,6 +51,8 @@ QString ChooseLanguage(const QStringList& uiLanguages) {
 }
 
 bool InstallTranslations(const QString& language) {
+    // The categories and units are named in the language of the texts.
+    SetShownLanguage(LanguageOfLocale(language.toStdString()));
     Remove(ProgramTranslator());
     Remove(QtTranslator());
     Installed() = QStringLiteral("en");
