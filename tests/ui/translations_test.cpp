@@ -332,7 +332,7 @@ void TestTranslations::errorInTheResultTranslated() {
     QVERIFY(InstallTranslations(QStringLiteral("fr")));
     TWindowFixture f;
     f.Show(QStringLiteral("Length"));
-    f.Units(QStringLiteral("mile"), QStringLiteral("meter"));
+    f.Units(QStringLiteral("mille"), QStringLiteral("mètre")); // the units as French names them
     f.Type(QStringLiteral("2*("));
     QCOMPARE(f.Out(), QStringLiteral("expression invalide ou incomplète"));
     // An error is no conversion: Copy Conversion leaves the clipboard alone.
