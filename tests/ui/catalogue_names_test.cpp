@@ -240,8 +240,8 @@ void TestCatalogueNames::wordsAndQuickConversionInTheLanguage() {
     TypePhrase(f, QStringLiteral("5 oz"));
     QCOMPARE(CandidateCaptions(f), (QStringList{QStringLiteral("onza líquida (Volumen)"), QStringLiteral("onza (Masa)")}));
 
-    f.W().ShowQuickConvert();
-    const TQuickAnswer answer = f.W().QuickAnswer(QStringLiteral("3 pies a metros"));
+    const std::unique_ptr<TUnitWords> words = DisplayUnitWords();
+    const TQuickAnswer answer = QuickAnswer(*words, QStringLiteral("3 pies a metros"));
     QCOMPARE(answer.shown, QStringLiteral("0.9144 metro"));
     QCOMPARE(answer.copy, QStringLiteral("3 pie = 0.9144 metro"));
 }
