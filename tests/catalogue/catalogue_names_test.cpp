@@ -16,6 +16,7 @@
 #include "names.h"
 #include "phrase.h"
 #include "session.h"
+#include "symbols.h"
 #include "catalogue_names.h"
 
 namespace {
@@ -69,7 +70,8 @@ TEST(CatalogueNames, EveryBuiltinNameHasATranslation) {
         // Every word of the language names one unit of its category, and names a unit that exists.
         const TUnitWords words(*Categories, WordSpellings(language), names->Phrase());
         EXPECT_EQ(words.Orphans(), std::vector<std::string>{});
-        EXPECT_EQ(words.Clashes(), std::vector<std::string>{});
+        // None besides those the English spellings have on purpose ("¥" is yen or yuan).
+        EXPECT_EQ(words.Clashes(), TUnitWords(*Categories, BuiltinSpellings()).Clashes());
     }
 }
 
