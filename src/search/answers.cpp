@@ -5,6 +5,7 @@
 
 #include "catalog.h"
 #include "catalogue.h"
+#include "catalogue_names.h"
 #include "config.h"
 #include "configio.h"
 #include "currency.h"
@@ -90,6 +91,7 @@ struct TSearchAnswers::TState {
     TConfig config;
     TMemoryView view;
     TNoWindow window{view};
+    TLanguage language = TLanguage::English;
     std::unique_ptr<TUnitWords> words;
     std::map<std::string, TSearchAnswer, std::less<>> kept;
     uint64_t nextId = 1;
@@ -105,7 +107,10 @@ struct TSearchAnswers::TState {
         config.AllResults = false;
     }
 
-    void Words() { words = std::make_unique<TUnitWords>(*Categories, BuiltinSpellings()); }
+    // The English words and those of the language in use, with its connectors.
+    void Words() {
+        words = std::make_unique<TUnitWords>(*Categories, WordSpellings(language), PhraseLanguage(language));
+    }
 
     // One reading converted, as the words field answers it; nothing when it converts to
     // nothing or reports an error.
@@ -117,17 +122,20 @@ struct TSearchAnswers::TState {
         // Exchange rates are read from their file the first time a currency is asked for.
         if (c.cat == CurrencyCat && !EnsureRatesLoaded()) return std::nullopt;
         const TPressureKinds kinds{c.cat == PressureCat ? r.pressureIn : 0, c.cat == PressureCat ? r.pressureOut : 0};
+        // Units are named in the language in use, as the words field names them.
+        const auto name = [&cat, this](int32_t pos) { return UnitDisplayName(language, cat, pos); };
         std::string answer;
-        if (!PhraseAnswer(*Categories, r, kinds, answer) || answer.empty()) return std::nullopt;
-        const std::string from = c.from > 0 ? std::string(cat.Unit(c.from).name) : std::string();
+        if (!PhraseAnswer(*Categories, r, kinds, answer, r.Composed() ? std::string() : name(c.to)) || answer.empty())
+            return std::nullopt;
+        const std::string from = c.from > 0 ? name(c.from) : std::string();
         std::string to;
         if (!r.mixed.empty()) {
             for (const TPhraseResult::TPart& p : r.mixed)
-                if (p.unit >= 1 && p.unit <= cat.count) to += (to.empty() ? "" : ", ") + std::string(cat.Unit(p.unit).name);
+                if (p.unit >= 1 && p.unit <= cat.count) to += (to.empty() ? "" : ", ") + name(p.unit);
         } else if (r.outScale != 1) {
             to = r.outWord;
         } else {
-            to = cat.Unit(c.to).name;
+            to = name(c.to);
         }
         TSearchAnswer a;
         // A value the reader put together (feet and inches, a sum, a prefix the catalogue lacks)
@@ -141,12 +149,14 @@ struct TSearchAnswers::TState {
         a.toName = to;
         a.phrase = std::string(typed);
         a.category = cat.name;
+        a.categoryName = CategoryDisplayName(language, cat);
         a.id = std::to_string(nextId++);
         return a;
     }
 };
 
-TSearchAnswers::TSearchAnswers(std::string decimal) : state_(std::make_unique<TState>()) {
+TSearchAnswers::TSearchAnswers(std::string decimal, TLanguage language) : state_(std::make_unique<TState>()) {
+    state_->language = language;
     NumberSeparators.decimal = std::move(decimal);
     NumberSeparators.thousands.assign(1, NumberSeparators.decimal == "," ? '.' : ',');
     MainView = &state_->view;

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue_names.h"
+
 class TSettingsStore;
 
 // One answer: "5 mile = 8.04672 kilometer", read as "Length: mile to kilometer".
@@ -20,6 +22,7 @@ struct TSearchAnswer {
     std::string toName;      // "foot, inch")
     std::string phrase;      // the phrase that opens the window on this reading
     std::string category;    // the category's stored (English) name
+    std::string categoryName; // the category as the language in use names it
     std::string rates;       // in "Currency": the rates' date and source
 };
 
@@ -27,7 +30,9 @@ class TSearchAnswers {
 public:
     // decimal is the decimal separator of values, as the user's locale writes it. Nothing is
     // built yet: the catalogue is built by LoadSettings, or by the first Answer.
-    explicit TSearchAnswers(std::string decimal = ".");
+    // language: the language whose names and connectors are read besides English, and in
+    // which the answers name categories and units.
+    explicit TSearchAnswers(std::string decimal = ".", TLanguage language = TLanguage::English);
     ~TSearchAnswers();
     TSearchAnswers(const TSearchAnswers&) = delete;
     TSearchAnswers& operator=(const TSearchAnswers&) = delete;

@@ -48,7 +48,10 @@ int main(int argc, char** argv) {
     // connects to the session bus; the first question waits for them.
     const QString settingsPath = QString::fromStdString(UserSettingsLocation());
     const std::string decimal = QLocale::system().decimalPoint().toStdString();
-    std::future<TPreparedAnswers> prepared = std::async(std::launch::async, PrepareAnswers, settingsPath, decimal);
+    // The language of the answers, as the window chooses it.
+    const TLanguage language = LanguageOfLocale(ChooseLanguage(QLocale::system().uiLanguages()).toStdString());
+    std::future<TPreparedAnswers> prepared =
+        std::async(std::launch::async, PrepareAnswers, settingsPath, decimal, language);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quantara"));
     InstallUserLanguage();

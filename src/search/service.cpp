@@ -16,9 +16,10 @@ constexpr int PossibleMatch = 30;
 
 } // namespace
 
-TPreparedAnswers PrepareAnswers(const QString& settingsPath, const std::string& decimal) {
+TPreparedAnswers PrepareAnswers(const QString& settingsPath, const std::string& decimal, TLanguage language) {
     TPreparedAnswers p;
-    p.answers = std::make_unique<TSearchAnswers>(decimal);
+    p.answers = std::make_unique<TSearchAnswers>(decimal, language);
+    p.language = language;
     p.ratesTime = QFileInfo(QString::fromStdString(RatesFilePath())).lastModified();
     const QFileInfo info(settingsPath);
     if (!settingsPath.isEmpty() && info.exists()) {
@@ -49,7 +50,9 @@ TSearchService::~TSearchService() {
 void TSearchService::Touch() { idle_.start(); }
 
 void TSearchService::Ready() {
-    if (pending_.valid()) prepared_ = pending_.get();
+    if (!pending_.valid()) return;
+    prepared_ = pending_.get();
+    language_ = prepared_.language;
 }
 
 void TSearchService::ReadSettingsWhenChanged() {
@@ -64,7 +67,7 @@ void TSearchService::ReadSettingsWhenChanged() {
         return;
     const std::string decimal = NumberSeparators.decimal;
     prepared_.answers.reset();
-    prepared_ = PrepareAnswers(settingsPath_, decimal);
+    prepared_ = PrepareAnswers(settingsPath_, decimal, language_);
 }
 
 std::vector<TSearchAnswer> TSearchService::Answer(const QString& typed) {
@@ -81,8 +84,8 @@ const TSearchAnswer* TSearchService::Find(const QString& id) const {
 
 QString TSearchService::Description(const TSearchAnswer& a) {
     const QString rates = a.rates.empty() ? QString() : QStringLiteral(" (") + Q(a.rates) + QLatin1Char(')');
-    if (a.fromName.empty()) return tr("%1: %2").arg(Q(a.category), Q(a.toName)) + rates;
-    return tr("%1: %2 to %3").arg(Q(a.category), Q(a.fromName), Q(a.toName)) + rates;
+    if (a.fromName.empty()) return tr("%1: %2").arg(Q(a.categoryName), Q(a.toName)) + rates;
+    return tr("%1: %2 to %3").arg(Q(a.categoryName), Q(a.fromName), Q(a.toName)) + rates;
 }
 
 TShellSearchProvider::TShellSearchProvider(TSearchService& service, QString iconName, QObject* parent)

@@ -28,10 +28,11 @@ struct TPreparedAnswers {
     QDateTime settingsTime;
     qint64 settingsSize = -1;
     QDateTime ratesTime; // of the exchange rates' file
+    TLanguage language = TLanguage::English;
 };
 
 // Builds the catalogue with the user's settings from the file at settingsPath (read only).
-TPreparedAnswers PrepareAnswers(const QString& settingsPath, const std::string& decimal);
+TPreparedAnswers PrepareAnswers(const QString& settingsPath, const std::string& decimal, TLanguage language);
 
 // The answers, with the user's settings read again whenever their file changes, and the
 // idle timer that ends the service a minute after the last question.
@@ -63,6 +64,7 @@ private:
     std::future<TPreparedAnswers> pending_;
     TPreparedAnswers prepared_;
     QString settingsPath_;
+    TLanguage language_ = TLanguage::English;
     TSearchActions actions_;
     QTimer idle_;
 };

@@ -12,6 +12,7 @@ mkdir -m 700 "$dir/run"
 printf '[D-BUS Service]\nName=%s\nExec=%s --record %s\n' "$bus_name" "$service" "$dir/record" \
   > "$dir/share/dbus-1/services/$bus_name.service"
 export XDG_DATA_DIRS="$dir/share" XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/run" HOME="$dir/home"
-export QUANTARA_SEARCH_RECORD="$dir/record" LANG=C.UTF-8 LC_ALL=C.UTF-8
+locale=${SEARCH_TEST_LOCALE:-C.UTF-8}
+export QUANTARA_SEARCH_RECORD="$dir/record" LANG="$locale" LC_ALL="$locale" LANGUAGE=
 unset DBUS_SESSION_BUS_ADDRESS
 exec dbus-run-session -- "$@"

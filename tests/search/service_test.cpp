@@ -185,6 +185,21 @@ private slots:
         QCOMPARE(ShellAsk(typed).size(), 0);
     }
 
+    // Run in German (search_service_test_de): German words are read besides the English ones,
+    // and the answer, its reading and the runner's actions are in German.
+    void inTheUsersLanguage() {
+        if (!QLocale::system().name().startsWith(QLatin1String("de"))) QSKIP("run in German by search_service_test_de");
+        const TRunnerMatches matches = RunnerAsk(Typed("5 Meilen in km"));
+        QCOMPARE(matches.size(), 1);
+        QCOMPARE(matches[0].text, Typed("5 Meile = 8,04672 Kilometer"));
+        QCOMPARE(matches[0].properties.value(QStringLiteral("subtext")).toString(), Typed("L\u00e4nge: Meile in Kilometer"));
+        QCOMPARE(RunnerAsk(Typed("5 mi to km")).size(), 1);
+        QDBusInterface runner = Runner();
+        const QDBusReply<TRunnerActions> actions = runner.call(QStringLiteral("Actions"));
+        QVERIFY(actions.isValid());
+        QCOMPARE(actions.value().value(0).text, Typed("Kopieren"));
+    }
+
     // The shells ask at every key: a hundred questions in a row each get their own answer.
     void aHundredQuestionsInARow() {
         QSet<QString> ids;
