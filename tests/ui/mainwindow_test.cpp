@@ -5,10 +5,13 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
+#include <QWidgetAction>
 
 #include <thread>
 
@@ -55,6 +58,10 @@ private slots:
     void shutdownReleasesEverythingOnce();
     void windowDestroyedElsewhereEndsTheProgram_data();
     void windowDestroyedElsewhereEndsTheProgram();
+    void everyCommandInAMenu();
+    void menusGiveEachEntryItsOwnLetter();
+    void exitEndsTheProgramWhileHidden_data();
+    void exitEndsTheProgramWhileHidden();
 };
 
 void TestMainWindow::startsOnTheFirstSortedTab() {
@@ -219,6 +226,8 @@ void TestMainWindow::commandShortcutsWinOverTheField_data() {
     QTest::newRow("Ctrl+F") << "act_Action_ClearInput" << int(Qt::Key_F) << int(Qt::ControlModifier);
     QTest::newRow("Ctrl+U") << "act_Action_LocateUnit" << int(Qt::Key_U) << int(Qt::ControlModifier);
     QTest::newRow("F1") << "act_Help_Contents" << int(Qt::Key_F1) << 0;
+    QTest::newRow("Ctrl+R") << "act_AllResults" << int(Qt::Key_R) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+L") << "act_SortABC" << int(Qt::Key_L) << int(Qt::ControlModifier);
 }
 
 namespace {
@@ -724,6 +733,87 @@ void TestMainWindow::windowDestroyedElsewhereEndsTheProgram() {
     } ev{static_cast<quint8>(responseType), 0, 1, id, ourWindow ? id : id + 1, {}};
     QVERIFY(!filter.nativeEventFilter(eventType, &ev, nullptr));
     QCOMPARE(calls, gone ? 1 : 0);
+}
+
+namespace {
+// The menu and its submenus, depth first.
+QList<QMenu*> WithSubmenus(QMenu* menu) {
+    QList<QMenu*> all{menu};
+    for (QAction* a : menu->actions())
+        if (a->menu()) all += WithSubmenus(a->menu());
+    return all;
+}
+} // namespace
+
+// The toolbar cannot be reached from the keyboard: every command is in a menu as well.
+void TestMainWindow::everyCommandInAMenu() {
+    TWindowFixture f;
+    QList<QAction*> inMenus;
+    for (QAction* top : f.W().menuBar()->actions())
+        for (QMenu* menu : WithSubmenus(top->menu())) inMenus += menu->actions();
+    for (QAction* tool : f.W().Toolbar()->actions())
+        if (!tool->isSeparator() && !qobject_cast<QWidgetAction*>(tool))
+            QVERIFY2(inMenus.contains(tool), qPrintable(tool->objectName()));
+    const TMainActions& a = f.W().Actions();
+    QCOMPARE(a.act_AllResults->shortcut(), QKeySequence(QStringLiteral("Ctrl+R")));
+    QCOMPARE(a.act_SortABC->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
+    QCOMPARE(a.act_Action_Exit->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Q")),
+                                                                    QKeySequence(QStringLiteral("Alt+F4"))}));
+}
+
+// Alt and a letter picks one entry: no two entries of a menu share their letter, and the
+// program's own entries all have one. (The result field's menu starts with Qt's standard
+// entries, some of which have none.)
+void TestMainWindow::menusGiveEachEntryItsOwnLetter() {
+    TWindowFixture f;
+    f.Show("Length");
+    QList<QMenu*> menus;
+    for (QAction* top : f.W().menuBar()->actions()) menus += WithSubmenus(top->menu());
+    const std::unique_ptr<QMenu> unit(f.W().CreateUnitMenu(f.P().list_In, 0));
+    const std::unique_ptr<QMenu> result(f.W().CreateResultMenu());
+    QVERIFY(unit && result);
+    menus += WithSubmenus(unit.get());
+    const QList<QMenu*> resultMenus = WithSubmenus(result.get());
+    menus += resultMenus;
+    auto* bar = new QMenu; // the menu bar's own entries, as one more menu
+    bar->addActions(f.W().menuBar()->actions());
+    const std::unique_ptr<QMenu> barMenu(bar);
+    menus += bar;
+    for (QMenu* menu : menus) {
+        QMap<QKeySequence, QString> taken;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->isVisible()) continue;
+            const QKeySequence letter = QKeySequence::mnemonic(a->text());
+            if (letter.isEmpty()) {
+                QVERIFY2(menu == result.get(), qPrintable(a->text()));
+                continue;
+            }
+            QVERIFY2(!taken.contains(letter),
+                     qPrintable(QStringLiteral("%1 and %2").arg(taken.value(letter), a->text())));
+            taken.insert(letter, a->text());
+        }
+    }
+}
+
+// Exit ends the program also while the window is out of sight (hidden into the tray) or
+// another window of it is open.
+void TestMainWindow::exitEndsTheProgramWhileHidden_data() {
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("window hidden") << true;
+    QTest::newRow("window shown") << false;
+}
+
+void TestMainWindow::exitEndsTheProgramWhileHidden() {
+    QFETCH(bool, hidden);
+    TWindowFixture f;
+    if (hidden) f.W().hide();
+    QTimer::singleShot(0, &f.W(), [&f] { f.W().Actions().act_Action_Exit->trigger(); });
+    // Bounded: a program that stays is ended with another code.
+    QTimer bound;
+    bound.setSingleShot(true);
+    connect(&bound, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
+    bound.start(5000);
+    QCOMPARE(QCoreApplication::exec(), 0);
 }
 
 QUANTARA_UI_TEST_MAIN(TestMainWindow)

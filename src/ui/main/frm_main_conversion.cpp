@@ -250,8 +250,9 @@ void Tfrm_Main::act_AllResultsExecute() {
 }
 
 void Tfrm_Main::act_Action_ExitExecute() {
-    // Closing the last window ends the event loop; the settings are saved on the way out.
-    close();
+    // Closing the window saves the settings on the way out. A window hidden in the tray is no
+    // last window to close, and the quick popup may still show: the program is ended here.
+    if (close()) QCoreApplication::quit();
 }
 
 // The standard edit commands act on whichever of the two text fields has the focus.

@@ -64,13 +64,13 @@ const std::array<TActionDef, 29>& Definitions() {
          -1, {}},
         {&A::act_Action_Exit, "act_Action_Exit",
          QT_TRANSLATE_NOOP("TMainActions", "E&xit"),
-         "", -1, QKeySequence(Qt::ALT | Qt::Key_F4)},
+         "", -1, QKeySequence(Qt::CTRL | Qt::Key_Q)},
         {&A::act_SortABC, "act_SortABC",
-         QT_TRANSLATE_NOOP("TMainActions", "Sort Units Alphabetically"),
-         QT_TRANSLATE_NOOP("TMainActions", "Sort Units Alphabetically"), 4, {}},
+         QT_TRANSLATE_NOOP("TMainActions", "S&ort Units Alphabetically"),
+         QT_TRANSLATE_NOOP("TMainActions", "Sort Units Alphabetically"), 4, QKeySequence(Qt::CTRL | Qt::Key_L)},
         {&A::act_AllResults, "act_AllResults",
-         QT_TRANSLATE_NOOP("TMainActions", "Show All Results"),
-         QT_TRANSLATE_NOOP("TMainActions", "Show All Results"), 5, {}},
+         QT_TRANSLATE_NOOP("TMainActions", "&Show All Results"),
+         QT_TRANSLATE_NOOP("TMainActions", "Show All Results"), 5, QKeySequence(Qt::CTRL | Qt::Key_R)},
         {&A::act_FavoritesOnly, "act_FavoritesOnly",
          QT_TRANSLATE_NOOP("TMainActions", "F&avorites Only"),
          QT_TRANSLATE_NOOP("TMainActions", "Favorites Only|With all results shown, shows the favorite units only"),
@@ -127,7 +127,7 @@ const std::array<TActionDef, 29>& Definitions() {
          QT_TRANSLATE_NOOP("TMainActions", "&Frequently Asked Questions"),
          "", -1, {}},
         {&A::act_Help_Web, "act_Help_Web",
-         QT_TRANSLATE_NOOP("TMainActions", "&Corvane Software Web Site"),
+         QT_TRANSLATE_NOOP("TMainActions", "Corvane Software &Web Site"),
          "", -1, {}},
     }};
     return defs;
@@ -156,6 +156,8 @@ TMainActions CreateMainActions(QObject* owner) {
         action->setData(d.image);
         a.*d.member = action;
     }
+    // Without a window manager nothing else turns Alt+F4 into a close.
+    a.act_Action_Exit->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::ALT | Qt::Key_F4)});
     a.act_SortABC->setCheckable(true);
     a.act_AllResults->setCheckable(true);
     a.act_FavoritesOnly->setCheckable(true);
@@ -176,9 +178,11 @@ void LoadToolbarIcons(const TMainActions& actions, bool dark) {
 void BuildMainMenu(QMenuBar* bar, const TMainActions& a) {
     QMenu* action = bar->addMenu(QCoreApplication::translate("TMainActions", "&Action"));
     action->setObjectName(QStringLiteral("mnu_Action"));
-    action->addActions({a.act_Action_Invert, a.act_Action_ClearInput, a.act_Action_ClearMemory, a.act_FavoritesOnly});
+    action->addActions({a.act_Action_Invert, a.act_Action_ClearInput, a.act_Action_ClearMemory});
     action->addAction(a.act_Action_ConvertWords);
     action->addAction(a.act_Action_UpdateRates);
+    action->addSeparator();
+    action->addActions({a.act_AllResults, a.act_FavoritesOnly, a.act_SortABC});
     action->addSeparator();
     action->addActions({a.act_Action_LocateUnit, a.act_Action_LocateCategory, a.act_Action_Preferences});
     action->addSeparator();
