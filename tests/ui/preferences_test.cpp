@@ -65,6 +65,9 @@ private slots:
     void calculatorChoice();
     void browseTakesExistingFilesOnly();
     void fonts();
+    void fontColours();
+    void categoryFormatInEitherOrder_data();
+    void categoryFormatInEitherOrder();
     void helpFollowsThePage();
     void accessibleNames();
     void formatSurvivesARestart();
@@ -416,6 +419,88 @@ void TestPreferences::fonts() {
     QCOMPARE(defaulted, f.W().DefaultFont1());
     QCOMPARE(f.P().font().pointSize(), f.W().DefaultFont1().pointSize());
     QVERIFY(!f.P().font().bold());
+}
+
+// A colour that came with the settings shows on the sample; Default gives the window-text
+// colour back, and OK applies it.
+void TestPreferences::fontColours() {
+    TWindowFixture f;
+    TFontSpec panel = f.W().PanelFont();
+    panel.color = 0x0000FF; // red, as the settings keep colours
+    f.W().SetPanelFont(panel);
+    TFontSpec tabs = f.W().TabFont();
+    tabs.color = 0xFF0000; // blue
+    f.W().SetTabFont(tabs);
+    const auto sampleColour = [](const QLabel* sample) { return sample->palette().color(sample->foregroundRole()); };
+    const QColor windowText = f.W().palette().color(QPalette::WindowText);
+
+    QColor shown1, shown2, defaulted1;
+    RunPreferences(f, [&](Tfrm_Preferences& d) {
+        shown1 = sampleColour(d.lab_Font1);
+        shown2 = sampleColour(d.lab_Font2);
+        d.cmd_Default1->click();
+        defaulted1 = sampleColour(d.lab_Font1);
+    }, true);
+    QCOMPARE(shown1, QColor(Qt::red));
+    QCOMPARE(shown2, QColor(Qt::blue));
+    QCOMPARE(defaulted1, windowText);
+    QCOMPARE(f.W().PanelFont().color, int64_t(0x80000008));
+    QCOMPARE(f.P().txt_In->palette().color(QPalette::Text), QApplication::palette(f.P().txt_In).color(QPalette::Text));
+    QCOMPARE(f.W().TabFont().color, int64_t(0xFF0000));
+    QCOMPARE(f.W().CategoryTabs()->palette().color(QPalette::WindowText), QColor(Qt::blue));
+
+    // Cancel keeps the colour the sample lost.
+    RunPreferences(f, [](Tfrm_Preferences& d) { d.cmd_Default2->click(); }, false);
+    QCOMPARE(f.W().TabFont().color, int64_t(0xFF0000));
+    RunPreferences(f, [](Tfrm_Preferences& d) { d.cmd_Default2->click(); }, true);
+    QCOMPARE(f.W().TabFont().color, int64_t(0x80000008));
+    QCOMPARE(f.W().CategoryTabs()->palette().color(QPalette::WindowText), windowText);
+}
+
+// With the general format Scientific 4 and Speed on display, Fixed 6 with the box ticked goes
+// to Speed alone, whether the box or the format comes first.
+void TestPreferences::categoryFormatInEitherOrder_data() {
+    QTest::addColumn<bool>("ownAtOpen"); // Speed has a format of its own (Fixed with separators, 2)
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("format, then the box") << false << QStringList{"fixed 6", "tick"};
+    QTest::newRow("the box, then the format") << false << QStringList{"tick", "fixed 6"};
+    QTest::newRow("own format: off, format, on") << true << QStringList{"tick", "fixed 6", "tick"};
+    QTest::newRow("own format: format only") << true << QStringList{"fixed 6"};
+}
+
+void TestPreferences::categoryFormatInEitherOrder() {
+    QFETCH(bool, ownAtOpen);
+    QFETCH(QStringList, steps);
+    TWindowFixture f;
+    Config->ViewType = 2;
+    Config->Decimals = 4;
+    f.Show("Speed");
+    TUnits& speed = Categories->Category(Categories->activecat);
+    speed.ownFormat = ownAtOpen;
+    speed.format = TResultFormat{4, 2};
+    bool shownAtOk = false;
+    RunPreferences(f, [&](Tfrm_Preferences& d) {
+        d.tab_Tabs->setCurrentIndex(1);
+        for (const QString& step : steps) {
+            if (step == "tick") {
+                d.chk_CategoryFormat->click();
+            } else {
+                d.opt_Result2->click();
+                d.spin_Decimal->setValue(6);
+            }
+        }
+        shownAtOk = d.chk_CategoryFormat->isChecked() && d.opt_Result2->isChecked() && d.spin_Decimal->value() == 6;
+    }, true);
+    QVERIFY(shownAtOk);
+    QVERIFY(speed.ownFormat);
+    QCOMPARE(speed.format.ViewType, 3);
+    QCOMPARE(speed.format.Decimals, 6);
+    QCOMPARE(Config->ViewType, 2);
+    QCOMPARE(Config->Decimals, 4);
+    f.Show("Length");
+    f.Units("mile", "meter");
+    f.Type("1");
+    QCOMPARE(f.Out(), QStringLiteral("1.609E+003"));
 }
 
 void TestPreferences::helpFollowsThePage() {

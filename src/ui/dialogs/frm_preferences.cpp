@@ -72,6 +72,12 @@ constexpr int PageHelp[] = {HelpContext::PreferencesGeneral, HelpContext::Prefer
 
 } // namespace
 
+QColor FontColorOf(int64_t color, const QPalette& palette) {
+    if (color < 0 || (color & 0xFF000000) != 0) return palette.color(QPalette::WindowText);
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
 Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
     setObjectName(QStringLiteral("frm_Preferences"));
     setWindowTitle(tr("Preferences"));
@@ -250,8 +256,14 @@ Tfrm_Preferences::Tfrm_Preferences(QWidget* owner) : Tfrm_Base(owner) {
     connect(cmd_Default, &QPushButton::clicked, this, &Tfrm_Preferences::cmd_DefaultClick);
     connect(cmd_Font1, &QPushButton::clicked, this, [this] { ChangeFont(1); });
     connect(cmd_Font2, &QPushButton::clicked, this, [this] { ChangeFont(2); });
-    connect(cmd_Default1, &QPushButton::clicked, this, [this] { SetFont(1, m_default1); });
-    connect(cmd_Default2, &QPushButton::clicked, this, [this] { SetFont(2, m_default2); });
+    connect(cmd_Default1, &QPushButton::clicked, this, [this] {
+        SetFont(1, m_default1);
+        SetFontColor(1, WindowTextColor);
+    });
+    connect(cmd_Default2, &QPushButton::clicked, this, [this] {
+        SetFont(2, m_default2);
+        SetFontColor(2, WindowTextColor);
+    });
     connect(tab_Tabs, &QTabWidget::currentChanged, this, &Tfrm_Preferences::tab_TabsChange);
 
     SetDesignSize(409, 324);
@@ -282,20 +294,15 @@ void Tfrm_Preferences::ShowFormat(const TResultFormat& format) {
 
 void Tfrm_Preferences::SetFormats(const TResultFormat& general, const std::optional<TResultFormat>& category) {
     m_general = general;
-    m_category = category.value_or(general);
     chk_CategoryFormat->setChecked(category.has_value());
     ShowFormat(category ? *category : general);
 }
 
-// The controls show one format at a time; the box says whose, and the other one waits.
+// The controls show one format at a time. Checked, what they show is the category's and the
+// general format stays as given: a choice made before the box was ticked goes to the
+// category, as one made after it does.
 void Tfrm_Preferences::chk_CategoryFormatClick() {
-    if (chk_CategoryFormat->isChecked()) {
-        m_general = ShownFormat();
-        ShowFormat(m_category);
-        return;
-    }
-    m_category = ShownFormat();
-    ShowFormat(m_general);
+    if (!chk_CategoryFormat->isChecked()) ShowFormat(m_general);
 }
 
 TResultFormat Tfrm_Preferences::GeneralFormat() const {
@@ -325,6 +332,19 @@ void Tfrm_Preferences::SetFonts(const QFont& font1, const QFont& font2, const QF
 void Tfrm_Preferences::SetFont(int which, const QFont& font) {
     (which == 1 ? m_font1 : m_font2) = font;
     (which == 1 ? lab_Font1 : lab_Font2)->setFont(font);
+}
+
+void Tfrm_Preferences::SetFontColors(int64_t color1, int64_t color2) {
+    SetFontColor(1, color1);
+    SetFontColor(2, color2);
+}
+
+void Tfrm_Preferences::SetFontColor(int which, int64_t color) {
+    (which == 1 ? m_color1 : m_color2) = color;
+    QLabel* sample = which == 1 ? lab_Font1 : lab_Font2;
+    QPalette pal = sample->palette();
+    pal.setColor(QPalette::WindowText, FontColorOf(color, palette()));
+    sample->setPalette(pal);
 }
 
 void Tfrm_Preferences::SetCategories(const QStringList& names) {

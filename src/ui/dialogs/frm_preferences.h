@@ -2,9 +2,11 @@
 // Tfrm_Preferences: edits copies of the user settings, the two display fonts and the order
 // of the category tabs. Nothing is applied here: the caller fills the controls and, on OK,
 // reads them back.
+#include <QColor>
 #include <QFont>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -13,12 +15,18 @@
 #include "numbers.h"
 
 class QCheckBox;
+class QPalette;
 class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
 class QTreeWidget;
+
+// A font colour as the settings keep it: 0x00BBGGRR, or with the high byte set (or
+// negative) a system colour, which the palette gives; WindowTextColor is the window's text.
+inline constexpr int64_t WindowTextColor = 0x80000008;
+QColor FontColorOf(int64_t color, const QPalette& palette);
 
 class Tfrm_Preferences : public Tfrm_Base {
     Q_OBJECT
@@ -77,6 +85,9 @@ public:
 
     // The general format, and the own format of the category on display (nothing: it has
     // none); checks chk_CategoryFormat and shows the category's format when it has one.
+    // Checking the box gives the format on show to the category alone and leaves the general
+    // one as it was given, whichever control the user set first; unchecking shows the
+    // general one again.
     void SetFormats(const TResultFormat& general, const std::optional<TResultFormat>& category);
     // What OK stores: the general format, and the category's own (nothing: the general one
     // applies to it).
@@ -87,6 +98,11 @@ public:
     void SetFonts(const QFont& font1, const QFont& font2, const QFont& default1, const QFont& default2);
     QFont Font1() const { return m_font1; }
     QFont Font2() const { return m_font2; }
+    // The fonts' colours, as the settings keep them; the samples show them, and the Default
+    // buttons give back the window-text colour.
+    void SetFontColors(int64_t color1, int64_t color2);
+    int64_t FontColor1() const { return m_color1; }
+    int64_t FontColor2() const { return m_color2; }
 
     // The category rows, in their order.
     void SetCategories(const QStringList& names);
@@ -115,13 +131,14 @@ private:
     void cmd_DefaultClick();
     void tab_TabsChange();
     void SetFont(int which, const QFont& font);
+    void SetFontColor(int which, int64_t color);
 
-    // The format of the side not on display: the general one while the box is checked, the
-    // category's while it is not.
+    // The general format as given; the controls show it while the box is unchecked.
     TResultFormat m_general;
-    TResultFormat m_category;
     QFont m_font1;
     QFont m_font2;
     QFont m_default1;
     QFont m_default2;
+    int64_t m_color1 = WindowTextColor;
+    int64_t m_color2 = WindowTextColor;
 };

@@ -599,6 +599,13 @@ void Tfrm_Main::SetPanelFont(const TFontSpec& f) {
     FixPanelHeight();
 }
 
+void Tfrm_Main::SetFontColors(int64_t panel, int64_t tabs) {
+    m_panelColor = panel;
+    m_tabColor = tabs;
+    ApplyFontColor(pan, panel);
+    ApplyFontColor(cat_Select, tabs);
+}
+
 TFontSpec Tfrm_Main::TabFont() const { return ToFontInfo(cat_Select->font(), m_tabColor, m_tabCharset); }
 
 void Tfrm_Main::SetTabFont(const TFontSpec& f) {

@@ -212,6 +212,8 @@ private:
     void StartUpdateReminder();       // frm_main_update.cpp: old pre-release builds
     void LoadToolbarResources();
     void CreateDefaultFonts();
+    // The colours of the panel's and the tabs' fonts, as the settings keep them.
+    void SetFontColors(int64_t panel, int64_t tabs);
     void LoadStoredSettings();
     void ApplyDefaultSettings();
     // Saves the settings; returns why that failed, or "" when it did not (or nothing is saved).

@@ -35,6 +35,7 @@ void Tfrm_Main::act_Action_PreferencesExecute() {
     d.chk_CloseToTray->setChecked(Config->CloseToTray);
     d.chk_FetchRates->setChecked(Config->FetchRates);
     d.SetFonts(pan->font(), cat_Select->font(), m_defaultFont1, m_defaultFont2);
+    d.SetFontColors(m_panelColor, m_tabColor);
     d.chk_ShowTB->setChecked(Config->Toolbar);
     d.chk_Multiline->setChecked(Config->Multiline);
     d.chk_SortUnits->setChecked(Config->SortUnits);
@@ -71,6 +72,7 @@ void Tfrm_Main::act_Action_PreferencesExecute() {
         Config->CalcProg = d.opt_CalcOther->isChecked() ? d.file_Calc->FileName().toStdString() : std::string();
         pan->setFont(d.Font1());
         cat_Select->setFont(d.Font2());
+        SetFontColors(d.FontColor1(), d.FontColor2());
         if (Config->SortCats) {
             Categories->SortCats();
         } else {
