@@ -99,6 +99,9 @@ void TUnits::Remove(int32_t i) {
         Unit(1).factor = 1.0L;
         Unit(1).based.clear();
     }
+    // A conversion needs two units to show: with fewer left in sight, the hidden ones return.
+    if (ShownCount() < 2)
+        for (int32_t k = 1; k <= count; ++k) Unit(k).hidden = false;
 }
 
 int32_t TUnits::GetUnitPos(std::string_view n) const {

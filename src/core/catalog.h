@@ -75,6 +75,8 @@ public:
     const TUnitRec& Unit(int32_t i) const { return *data_[static_cast<std::size_t>(i - 1)]; }
 
     int32_t Add(std::string_view n, std::string_view a, Extended v);
+    // Removes a custom unit; when fewer than two units remain shown, the hidden ones are
+    // shown again.
     void Remove(int32_t i);
     int32_t GetUnitPos(std::string_view n) const;
     int32_t GetBaseUnitPos() const;

@@ -83,6 +83,7 @@ private slots:
     void preferencesFormatOfOneCategory();
     void survivesARestart();
     void customUnitRenamesAndRemovals();
+    void removalsLeavingOneShownBringTheHiddenBack();
     void quickConvertPopup();
 };
 
@@ -200,11 +201,20 @@ void TestFavorites::locateJumpsThroughTheRows() {
     };
     f.W().Actions().act_Action_LocateUnit->trigger();
     QCOMPARE(f.W().SelectedTab(), f.TabOf("Length"));
-    // Found through Locate, the hidden unit is shown again and selected in its own row.
+    // Found through Locate, the hidden unit is shown again and selected in its own row; the
+    // user is told, and it is no longer hidden where the settings look.
     QCOMPARE(TConversionPanel::SelectedCaption(f.P().list_In), QStringLiteral("league"));
     QVERIFY(Captions(f.P().list_Out).contains("league"));
     QCOMPARE(TConversionPanel::SelectedCaption(f.P().list_Out), QStringLiteral("meter"));
     QCOMPARE(f.Out(), QStringLiteral("9656.064"));
+    QCOMPARE(f.messages.size(), std::size_t(1));
+    QVERIFY2(f.messages.front().text.contains("\"league\" was hidden"), qPrintable(f.messages.front().text));
+    QVERIFY(!Shown().Unit(Shown().GetUnitPos("league")).hidden);
+
+    // A unit in sight is located without a word.
+    f.Show("Mass");
+    f.W().Actions().act_Action_LocateUnit->trigger();
+    QCOMPARE(f.messages.size(), std::size_t(1));
 }
 
 void TestFavorites::watchList() {
@@ -421,6 +431,34 @@ void TestFavorites::customUnitRenamesAndRemovals() {
     QCOMPARE(Captions(f.P().list_In).front(), QStringLiteral("smoot (MIT)"));
     QCOMPARE(cat.GetUnitPos("cubit"), -1);
     for (int32_t i = 1; i <= cat.count; ++i) QVERIFY(!cat.Unit(i).hidden);
+}
+
+// Two units hidden of four custom ones, and one of the two in sight removed: the lists would
+// hold a single unit and show no result, so the hidden ones come back.
+void TestFavorites::removalsLeavingOneShownBringTheHiddenBack() {
+    TWindowFixture f;
+    const int32_t tiny = Categories->Add("Tiny");
+    TUnits& cat = Categories->Category(tiny);
+    for (const char* name : {"one", "two", "three", "four"}) cat.Unit(cat.Add(name, "", 1)).custom = true;
+    f.Show("Tiny");
+    Hide(f, "one");
+    Hide(f, "two");
+    QCOMPARE(Captions(f.P().list_In).size(), qsizetype(2));
+    ModalHooks::Message = [](const QString&, QMessageBox::Icon) { return QMessageBox::Yes; };
+    ModalHooks::Exec = [&](QDialog& dialog) {
+        auto& d = dynamic_cast<Tfrm_CustUnits&>(dialog);
+        d.list_CustUnits->setCurrentItem(d.list_CustUnits->topLevelItem(TWindowFixture::Row(d.list_CustUnits, "three")));
+        d.cmd_Remove->click();
+        return int(QDialog::Accepted);
+    };
+    f.W().Actions().act_Customize_Units->trigger();
+    ModalHooks::Message = nullptr;
+    QStringList shown = Captions(f.P().list_In);
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"four", "one", "two"}));
+    f.Units("four", "two");
+    f.Type("3");
+    QCOMPARE(f.Out(), QStringLiteral("3"));
 }
 
 // The popup takes the keyboard and reads words as the words field does; Enter copies only a

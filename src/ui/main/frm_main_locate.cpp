@@ -47,8 +47,17 @@ void Tfrm_Main::RunLocate(bool units) {
     const int32_t c = Categories->GetCatPos(category);
     const int32_t u = c > 0 ? Categories->Category(c).GetUnitPos(name) : -1;
     ChangeGroupsByName(category);
-    if (u > 0 && Categories->activecat == c)
+    if (u > 0 && Categories->activecat == c) {
+        // A hidden unit is shown again, and so it is kept: the user is told, since the lists
+        // change for good.
+        const bool hidden = Categories->Category(c).Unit(u).hidden;
         SelectUnits(u, -1);
-    else
+        if (hidden)
+            ShowMessage(QStringLiteral("The unit \"%1\" was hidden; it is shown again. \"Hide Unit\" in its "
+                                       "context menu hides it once more.")
+                            .arg(QString::fromStdString(name)),
+                        QMessageBox::Information);
+    } else {
         MainChange();
+    }
 }
