@@ -66,6 +66,7 @@ class TestSnapWindow : public QObject {
     void mainWindowHasOne();
     void settledMoveSnaps();
     void refusedAdjustmentIsNotRepeated();
+    void ctrlDuringTheDragPlacesFreely();
 };
 
 void TestSnapWindow::snap_data() {
@@ -335,6 +336,34 @@ void TestSnapWindow::refusedAdjustmentIsNotRepeated() {
     QTest::qWait(TSnapWindow::SettleMs * 4);
     QCOMPARE(manager.snaps, 1);
     QCOMPARE(window.x(), avail.x() + 6);
+}
+
+// Ctrl held during a drag places the window freely, also when it comes up before the button.
+void TestSnapWindow::ctrlDuringTheDragPlacesFreely() {
+    QWidget window;
+    TSnapWindow snap(&window);
+    TPointerState pointer;
+    snap.PointerState = [&pointer] { return pointer; };
+    const QRect avail = ShowInWorkArea(window);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(TSnapWindow::SettleMs * 2);
+
+    pointer = {true, true};
+    window.move(avail.x() + 8, avail.y() + 100);
+    QTest::qWait(TSnapWindow::SettleMs * 2);
+    pointer = {true, false};
+    QTest::qWait(TSnapWindow::SettleMs * 2);
+    pointer = {false, false};
+    QTest::qWait(TSnapWindow::SettleMs * 3);
+    QCOMPARE(window.frameGeometry().topLeft(), avail.topLeft() + QPoint(8, 100));
+
+    // The next drag, without Ctrl, snaps.
+    pointer = {true, false};
+    window.move(avail.x() + 6, avail.y() + 100);
+    QTest::qWait(TSnapWindow::SettleMs * 2);
+    QCOMPARE(window.frameGeometry().topLeft(), avail.topLeft() + QPoint(6, 100));
+    pointer = {false, false};
+    QTRY_COMPARE(window.frameGeometry().topLeft(), avail.topLeft() + QPoint(0, 100));
 }
 
 QUANTARA_UI_TEST_MAIN(TestSnapWindow)

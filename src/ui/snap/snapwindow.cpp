@@ -43,11 +43,6 @@ void SetConstraints(TSnapScene& s, const QWidget& owner, int extraW, int extraH,
         s.maxHeight = outer(owner.maximumHeight(), extraH);
 }
 
-struct TPointerState {
-    bool buttonDown = false;
-    bool ctrlDown = false;
-};
-
 // The state of the pointer and of Ctrl as the window system sees it now. While the window
 // manager drags a window, the program receives no button events, so under X11 the server
 // is asked directly.
@@ -217,8 +212,14 @@ TSnapBounds TSnapWindow::Adjust(const TSnapBounds& proposal, const TSnapBounds& 
     return SnapProposal(m_track, m_rules, Scene(proposal, current), proposal);
 }
 
+TPointerState TSnapWindow::Pointer() const { return PointerState ? PointerState() : QueryPointer(); }
+
 bool TSnapWindow::ControlOverrideActive() const {
-    return m_controlOverride && QueryPointer().ctrlDown;
+    return m_controlOverride && (m_controlSeen || Pointer().ctrlDown);
+}
+
+void TSnapWindow::NoteControl(const TPointerState& pointer) {
+    if (m_controlOverride && pointer.ctrlDown) m_controlSeen = true;
 }
 
 TSnapArea TSnapWindow::GetWorkArea(const TSnapBounds& where) const {
@@ -297,6 +298,7 @@ void TSnapWindow::GeometryChanged() {
     // The adjustment's own move and resize.
     if (m_asked && ToBounds(m_owner->frameGeometry()) == *m_asked)
         return;
+    NoteControl(Pointer());
     m_settle.start();
 }
 
@@ -304,7 +306,9 @@ void TSnapWindow::Settled() {
     if (!m_owner->isVisible())
         return;
     // Never fight a drag: wait until the user lets go.
-    if (QueryPointer().buttonDown) {
+    const TPointerState pointer = Pointer();
+    NoteControl(pointer);
+    if (pointer.buttonDown) {
         m_settle.start();
         return;
     }
@@ -313,10 +317,12 @@ void TSnapWindow::Settled() {
         // The first rest after an adjustment. Should the window manager keep the window
         // elsewhere, it wins: asking again would only start a tug of war.
         m_asked.reset();
+        m_controlSeen = false;
         m_rest = now;
         return;
     }
     const TSnapBounds target = Adjust(now, m_rest.value_or(now));
+    m_controlSeen = false;
     m_rest = target;
     if (target == now)
         return;

@@ -3,18 +3,26 @@
 // user moves or sizes it, optionally to a stored default size, and keeps it on the desktop.
 // Where the program sees each proposed position before it takes effect (Windows), the
 // proposal itself is rewritten. Under X11 the window manager places the window, so the
-// adjustment follows once a move or resize has come to rest. Wayland's compositor alone
+// adjustment follows once a move or resize has come to rest, unless Ctrl was held at some
+// time during it. Wayland's compositor alone
 // places windows: there is nothing to hook there.
 #include <QObject>
 #include <QRect>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "snapgeometry.h"
 
 class QWidget;
+
+// The pointer's buttons and the Ctrl key as the window system sees them now.
+struct TPointerState {
+    bool buttonDown = false;
+    bool ctrlDown = false;
+};
 
 class TSnapWindow : public QObject {
     Q_OBJECT
@@ -49,11 +57,19 @@ class TSnapWindow : public QObject {
     // How long a move or resize must rest before it is adjusted (X11).
     static constexpr int SettleMs = 150;
 
+    // Where the pointer's buttons and Ctrl are now; the window system is asked unless this
+    // is replaced (tests).
+    std::function<TPointerState()> PointerState;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    TPointerState Pointer() const;
     bool ControlOverrideActive() const;
+    // Notes Ctrl while a change is under way: it places the window freely, even when let go
+    // before the button.
+    void NoteControl(const TPointerState& pointer);
     TSnapArea GetWorkArea(const TSnapBounds& where) const;
     TSnapScene Scene(const TSnapBounds& proposal, const TSnapBounds& current) const;
     void HookWindow();
@@ -70,6 +86,7 @@ class TSnapWindow : public QObject {
     // The settling hook: the window's rectangle at the last rest, the rectangle of an
     // adjustment until the window has come to rest after it, and the timer that waits.
     bool m_settling = false;
+    bool m_controlSeen = false; // Ctrl was down at some time during the change now settling
     std::optional<TSnapBounds> m_rest;
     std::optional<TSnapBounds> m_asked;
     QTimer m_settle;
