@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
 #include "windowfixture.h"
 
@@ -18,6 +19,7 @@ private slots:
     void selectionStays_data();
     void selectionStays();
     void allResults();
+    void numbersShowWhole();
     void lastColumnReachesTheEdgeWithoutScrollBar();
     void rowsLeaveRoomAroundTheText();
     void invert_data();
@@ -173,6 +175,8 @@ void TestConversion::selectionStays() {
 
 void TestConversion::allResults() {
     TWindowFixture f;
+    // Wide enough for every number in half a list.
+    f.W().resize(1200, 600);
     QVERIFY(Config->AllResults);
     f.Show("Length");
     f.Units("mile", "meter");
@@ -198,6 +202,34 @@ void TestConversion::allResults() {
     QVERIFY(out->isColumnHidden(1));
     f.Type("1");
     QCOMPARE(f.Out(), QStringLiteral("1609.344"));
+}
+
+// In a narrow window (a 1280-pixel screen at 200 %) the "Value" column takes what the widest
+// number needs from the unit names; a message in the cells does not push them aside.
+void TestConversion::numbersShowWhole() {
+    TWindowFixture f;
+    f.W().resize(640, 480);
+    f.Show("Length");
+    f.Units("angstrom", "meter");
+    f.Type("123456789");
+    QTreeWidget* out = f.P().list_Out;
+    QTRY_VERIFY(out->header()->sectionSize(1) > out->header()->sectionSize(0));
+    const QFontMetrics fm(out->font());
+    const int margins = 4 * (out->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, out) + 1);
+    for (int i = 0; i < out->topLevelItemCount(); ++i) {
+        const QString value = out->topLevelItem(i)->text(1);
+        QVERIFY2(fm.horizontalAdvance(value) + margins <= out->header()->sectionSize(1), qPrintable(value));
+    }
+    QVERIFY(out->topLevelItem(TWindowFixture::Row(out, "astronomical unit"))->text(1).contains("E-"));
+    QVERIFY(out->header()->sectionSize(0) + out->header()->sectionSize(1) <= out->viewport()->width());
+
+    // No numbers: two equal columns again.
+    f.Type("");
+    QTRY_COMPARE(out->header()->sectionSize(0), out->header()->sectionSize(1));
+    // A failed conversion's message is no number to make room for.
+    f.P().txt_In->setText("(2");
+    QCOMPARE(out->topLevelItem(0)->text(1), QStringLiteral("invalid or incomplete expression"));
+    QCOMPARE(out->header()->sectionSize(0), out->header()->sectionSize(1));
 }
 
 // Without a vertical scroll bar the highlight of the selected row reaches the right edge;

@@ -118,26 +118,36 @@ void TestLayout::columns_data() {
     QTest::addColumn<bool>("allResults");
     QTest::addColumn<bool>("inBar");
     QTest::addColumn<bool>("outBar");
+    QTest::addColumn<int>("valueText"); // the widest number's width
     QTest::addColumn<int>("inUnit");
     QTest::addColumn<int>("outUnit");
     QTest::addColumn<int>("outValue");
     // List width 409, scroll bar 16, so s = 20; the frame takes 4, so 405 are inside.
+    const int half = (409 - 20) / 2 - 1;
     QTest::newRow("one result: value column hidden")
-        << false << true << true << 409 - 20 - 2 << 409 - 20 - 2 - 2 << 0;
-    QTest::newRow("all results: two equal columns")
-        << true << true << true << 409 - 20 - 2 << (409 - 20) / 2 - 1 << (409 - 20) / 2 - 1;
+        << false << true << true << 0 << 409 - 20 - 2 << 409 - 20 - 2 - 2 << 0;
+    QTest::newRow("one result: a long number changes nothing")
+        << false << true << true << 300 << 409 - 20 - 2 << 409 - 20 - 2 - 2 << 0;
+    QTest::newRow("all results: two equal columns") << true << true << true << 0 << 409 - 20 - 2 << half << half;
+    QTest::newRow("all results: numbers that fit half") << true << true << true << half << 409 - 20 - 2 << half << half;
     // Without a scroll bar the last column takes the room kept for it, up to the frame.
-    QTest::newRow("one result, no scroll bars") << false << false << false << 405 << 405 << 0;
-    QTest::newRow("all results, no scroll bars")
-        << true << false << false << 405 << (409 - 20) / 2 - 1 << 405 - ((409 - 20) / 2 - 1);
+    QTest::newRow("one result, no scroll bars") << false << false << false << 0 << 405 << 405 << 0;
+    QTest::newRow("all results, no scroll bars") << true << false << false << 0 << 405 << half << 405 - half;
     QTest::newRow("all results, scroll bar on the left only")
-        << true << true << false << 409 - 20 - 2 << (409 - 20) / 2 - 1 << 405 - ((409 - 20) / 2 - 1);
+        << true << true << false << 0 << 409 - 20 - 2 << half << 405 - half;
+    // A number is never cut: the unit names give way, down to their least width; beyond
+    // that the list scrolls sideways.
+    QTest::newRow("all results: a long number") << true << true << true << 260 << 409 - 20 - 2 << 2 * half - 260 << 260;
+    QTest::newRow("all results: a long number, no scroll bars")
+        << true << false << false << 260 << 405 << 2 * half - 260 << 405 - (2 * half - 260);
+    QTest::newRow("all results: a number wider than the list") << true << true << true << 500 << 409 - 20 - 2 << 40 << 500;
 }
 
 void TestLayout::columns() {
     QFETCH(bool, allResults);
     QFETCH(bool, inBar);
     QFETCH(bool, outBar);
+    QFETCH(int, valueText);
     QFETCH(int, inUnit);
     QFETCH(int, outUnit);
     QFETCH(int, outValue);
@@ -145,6 +155,8 @@ void TestLayout::columns() {
     in.allResults = allResults;
     in.listInScrollBar = inBar;
     in.listOutScrollBar = outBar;
+    in.valueTextWidth = valueText;
+    in.minUnitColumn = 40;
     const TPanelLayout out = LayoutPanel(in);
     QCOMPARE(out.listInUnitColumn, inUnit);
     QCOMPARE(out.listOutUnitColumn, outUnit);

@@ -173,6 +173,8 @@ void TConversionPanel::On_Resize() {
     in.listInScrollBar = list_In->verticalScrollBar()->isVisibleTo(list_In);
     in.listOutScrollBar = list_Out->verticalScrollBar()->isVisibleTo(list_Out);
     in.listFrameWidth = 2 * list_In->frameWidth();
+    in.valueTextWidth = m_valueTextWidth;
+    in.minUnitColumn = list_Out->fontMetrics().averageCharWidth() * 6;
     const TPanelLayout out = LayoutPanel(in);
 
     txt_In->setGeometry(ToQRect(out.input));
@@ -189,6 +191,33 @@ void TConversionPanel::On_Resize() {
     list_Out->header()->resizeSection(0, std::max(0, out.listOutUnitColumn));
     list_Out->setColumnHidden(1, out.listOutValueColumn <= 0);
     if (out.listOutValueColumn > 0) list_Out->header()->resizeSection(1, out.listOutValueColumn);
+}
+
+namespace {
+// The cells hold numbers and, where a conversion fails, messages: sentences in lower case,
+// which may be cut (their tooltip has them whole). Numbers have no lower-case letter.
+bool IsNumberText(const QString& text) {
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c >= u'a' && c <= u'z'; });
+}
+} // namespace
+
+int TConversionPanel::ValueTextWidth() const {
+    const QFontMetrics fm(list_Out->font());
+    int widest = 0;
+    for (int i = 0; i < list_Out->topLevelItemCount(); ++i)
+        if (const QString text = list_Out->topLevelItem(i)->text(1); IsNumberText(text))
+            widest = std::max(widest, fm.horizontalAdvance(text));
+    if (widest == 0) return 0;
+    // The style keeps a margin on each side of an item's text, and the list's delegate one more.
+    const int margin = list_Out->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_Out) + 1;
+    return widest + 4 * margin + 1;
+}
+
+void TConversionPanel::ValuesChanged() {
+    const int width = ValueTextWidth();
+    if (width == m_valueTextWidth) return;
+    m_valueTextWidth = width;
+    On_Resize();
 }
 
 void TConversionPanel::SetUnits(const std::vector<TListRow>& in, const std::vector<TListRow>& out, int inSel,

@@ -57,6 +57,9 @@ public:
 
     // Places every control (the window's On_Resize).
     void On_Resize();
+    // The values of the output list have changed: its "Value" column widens when a number
+    // would not show whole.
+    void ValuesChanged();
 
     // The item data role that holds the 1-based position of the unit a row stands for.
     static constexpr int UnitRole = Qt::UserRole + 1;
@@ -83,6 +86,9 @@ protected:
 
 private:
     void ApplyPaletteTweaks();
+    // The width the widest value of list_Out needs, margins included; 0 without values.
+    int ValueTextWidth() const;
 
     QIcon m_favoriteIcon;
+    int m_valueTextWidth = 0;
 };

@@ -75,8 +75,10 @@ void Tfrm_Main::MainChange() {
             const QSignalBlocker quiet(model);
             Categories->DoConversion();
         }
-        if (const int rows = model->rowCount(); rows > 0 && Config && Config->AllResults)
+        if (const int rows = model->rowCount(); rows > 0 && Config && Config->AllResults) {
             emit model->dataChanged(model->index(0, 1), model->index(rows - 1, 1), {Qt::DisplayRole});
+            pan->ValuesChanged();
+        }
     } else
         pan->txt_Out->clear();
 }
@@ -168,7 +170,8 @@ void Tfrm_Main::SetCategoryKind(bool fractions, bool pressure) {
 }
 
 void Tfrm_Main::SetValueCell(int i, const std::string& text) {
-    // Long values and messages are cut to the column; the tooltip has them whole.
+    // The column widens for numbers (ValuesChanged); long messages are cut to it, and the
+    // tooltip has them whole.
     if (QTreeWidgetItem* item = pan->list_Out->topLevelItem(i)) item->setText(1, ResultShown(text));
 }
 

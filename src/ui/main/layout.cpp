@@ -38,6 +38,13 @@ TPanelLayout LayoutPanel(const TPanelLayoutInput& in) {
     if (in.allResults) {
         out.listOutUnitColumn = (w - s) / 2 - 1;
         out.listOutValueColumn = out.listOutUnitColumn;
+        // A number is never cut: its column takes room from the unit names. Should even
+        // that not do, the list scrolls sideways.
+        if (in.valueTextWidth > out.listOutValueColumn) {
+            const int both = out.listOutUnitColumn + out.listOutValueColumn;
+            out.listOutValueColumn = in.valueTextWidth;
+            out.listOutUnitColumn = std::max(both - in.valueTextWidth, std::min(in.minUnitColumn, out.listOutUnitColumn));
+        }
     } else {
         out.listOutUnitColumn = out.listInUnitColumn - 2;
         out.listOutValueColumn = 0;
@@ -47,7 +54,8 @@ TPanelLayout LayoutPanel(const TPanelLayoutInput& in) {
     const int inside = w - in.listFrameWidth;
     if (!in.listInScrollBar) out.listInUnitColumn = inside;
     if (!in.listOutScrollBar) {
-        if (out.listOutValueColumn > 0) out.listOutValueColumn = inside - out.listOutUnitColumn;
+        if (out.listOutValueColumn > 0)
+            out.listOutValueColumn = std::max(out.listOutValueColumn, inside - out.listOutUnitColumn);
         else out.listOutUnitColumn = inside;
     }
 

@@ -19,6 +19,10 @@ struct TPanelLayoutInput {
     bool listOutScrollBar = true;
     int listFrameWidth = 0;
     bool allResults = false;  // Config exists and shows all results
+    // The width the widest value of the output list needs to show whole, margins included;
+    // the "Value" column never gets less, the unit column gives way down to minUnitColumn.
+    int valueTextWidth = 0;
+    int minUnitColumn = 40;
 };
 
 struct TRect {
