@@ -28,6 +28,11 @@ private slots:
     void menuAndToolbarOpenIt();
     void convertFromOutside();
     void quickAnswerTakesThePhrasesPressureKinds();
+    void messagesAndChoicesInSight_data();
+    void messagesAndChoicesInSight();
+    void otherDecimalSeparatorIsNamed_data();
+    void otherDecimalSeparatorIsNamed();
+    void quickSuggestionsLeaveTheResultInSight();
 };
 
 namespace {
@@ -236,6 +241,124 @@ void TestWords::quickAnswerTakesThePhrasesPressureKinds() {
     QCOMPARE(f.P().cmb_PressureIn->currentIndex(), 1);
     QCOMPARE(f.P().cmb_PressureOut->currentIndex(), 1);
     QCOMPARE(f.Out(), shown);
+}
+
+// The message, the readings to choose from and Close stay in sight inside the bar, at the
+// width of a 1280-pixel screen's window, at the window's least width and between; also once
+// the field has the focus again. None of them goes into the toolbar's overflow.
+void TestWords::messagesAndChoicesInSight_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("phrase");
+    QTest::newRow("1024, ambiguous") << 1024 << "5 oz";
+    QTest::newRow("1024, a typo") << 1024 << "5 milez to km";
+    QTest::newRow("640, ambiguous") << 640 << "5 oz";
+    QTest::newRow("least width, ambiguous") << 0 << "5 oz";
+    QTest::newRow("least width, a typo") << 0 << "5 milez to km";
+}
+
+void TestWords::messagesAndChoicesInSight() {
+    QFETCH(int, width);
+    QFETCH(QString, phrase);
+    TWindowFixture f;
+    f.W().resize(std::max(width, f.W().minimumWidth()), 700);
+    TypePhrase(f, phrase);
+    TWordsBar& bar = Bar(f);
+    for (int pass = 0; pass < 2; ++pass) {
+        if (pass == 1) {
+            bar.txt_Words->setFocus();
+            QTRY_VERIFY(bar.txt_Words->hasFocus());
+        }
+        QApplication::processEvents();
+        const auto* more = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(!more || !more->isVisible());
+        QList<QWidget*> parts{bar.txt_Words, bar.lab_WordsMessage, bar.cmd_WordsClose};
+        for (QToolButton* b : bar.CandidateButtons()) parts.append(b);
+        if (phrase == "5 oz") QVERIFY(parts.size() > 4);
+        QVERIFY(!bar.lab_WordsMessage->text().isEmpty());
+        QVERIFY(QRect(QPoint(0, 0), f.W().size()).contains(bar.geometry()));
+        QList<QRect> placed;
+        for (QWidget* w : parts) {
+            QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+            const QRect r(w->mapTo(&bar, QPoint(0, 0)), w->size());
+            QVERIFY2(bar.rect().contains(r), qPrintable(w->objectName() + " " + w->accessibleName()));
+            for (const QRect& other : placed) QVERIFY2(!other.intersects(r), qPrintable(w->accessibleName()));
+            placed.append(r);
+        }
+        // The message is not cut.
+        const QLabel* message = bar.lab_WordsMessage;
+        QVERIFY(message->height() >= message->heightForWidth(message->width()));
+        QVERIFY(message->fontMetrics().boundingRect(message->contentsRect(), Qt::TextWordWrap, message->text()).width() <=
+                message->contentsRect().width());
+    }
+}
+
+// The other one of full stop and comma than the decimal separator is named in the bar, and
+// nothing is shown; the quick popup says the same.
+void TestWords::otherDecimalSeparatorIsNamed_data() {
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("thousands");
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("right"); // the phrase as the separators want it
+    QTest::addColumn<QString>("result");
+    QTest::newRow("full stop where the comma is") << "," << "." << "2.5 mi to km" << "2,5 mi to km" << "4,02336";
+    QTest::newRow("thousands separator") << "." << "," << "1,000 ft to m" << "1000 ft to m" << "304.8";
+}
+
+void TestWords::otherDecimalSeparatorIsNamed() {
+    QFETCH(QString, decimal);
+    QFETCH(QString, thousands);
+    QFETCH(QString, phrase);
+    QFETCH(QString, right);
+    QFETCH(QString, result);
+    TWindowFixture f;
+    TWindowFixture::SetSeparators(decimal, thousands);
+    f.Show(QStringLiteral("Mass"));
+    TypePhrase(f, phrase);
+    const QString said = Bar(f).lab_WordsMessage->text();
+    QVERIFY2(said.contains(QStringLiteral("the decimal separator is \"%1\"").arg(decimal)), qPrintable(said));
+    QCOMPARE(Current(f), QStringLiteral("Mass"));
+    QVERIFY(f.messages.empty());
+
+    Bar(f).txt_Words->clear();
+    QTest::keyClicks(Bar(f).txt_Words, right);
+    QTest::keyClick(Bar(f).txt_Words, Qt::Key_Return);
+    QCOMPARE(f.Out(), result);
+
+    f.W().ShowQuickConvert();
+    TQuickConvert* quick = f.W().QuickConvert();
+    quick->txt_Quick->setText(phrase);
+    QVERIFY2(quick->lab_QuickResult->text().contains(QStringLiteral("decimal separator")),
+             qPrintable(quick->lab_QuickResult->text()));
+    quick->close();
+    TWindowFixture::SetSeparators(QStringLiteral("."), QStringLiteral(","));
+}
+
+// The quick popup's unit suggestions leave its result in sight; Esc closes them first, then
+// the popup.
+void TestWords::quickSuggestionsLeaveTheResultInSight() {
+    TWindowFixture f;
+    f.W().ShowQuickConvert();
+    TQuickConvert* quick = f.W().QuickConvert();
+    QTRY_VERIFY(quick->txt_Quick->hasFocus());
+    quick->txt_Quick->clear();
+    QTest::keyClicks(quick->txt_Quick, QStringLiteral("5 mi to k"));
+    auto* completer = quick->findChild<QCompleter*>();
+    QVERIFY(completer);
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QVERIFY(!quick->lab_QuickResult->text().isEmpty());
+    const QRect result(quick->lab_QuickResult->mapToGlobal(QPoint(0, 0)), quick->lab_QuickResult->size());
+    const QRect list(completer->popup()->mapToGlobal(QPoint(0, 0)), completer->popup()->size());
+    QVERIFY2(!result.intersects(list), qPrintable(QStringLiteral("result %1,%2 %3x%4, list %5,%6 %7x%8")
+                                                      .arg(result.x()).arg(result.y()).arg(result.width())
+                                                      .arg(result.height()).arg(list.x()).arg(list.y())
+                                                      .arg(list.width()).arg(list.height())));
+
+    QTest::keyClick(completer->popup(), Qt::Key_Escape);
+    QTRY_VERIFY(!completer->popup()->isVisible());
+    QVERIFY(quick->isVisible());
+    QTRY_VERIFY(quick->txt_Quick->hasFocus());
+    QTest::keyClick(quick->txt_Quick, Qt::Key_Escape);
+    QVERIFY(!quick->isVisible());
 }
 
 QUANTARA_UI_TEST_MAIN(TestWords)

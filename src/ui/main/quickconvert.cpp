@@ -26,6 +26,8 @@ TQuickAnswer QuickAnswer(const TUnitWords& words, const QString& text) {
     const TPhraseResult r = words.Resolve(text.toStdString(), NumberSeparators.decimal);
     if (r.status == TPhraseResult::TStatus::Empty) return {};
     if (r.status != TPhraseResult::TStatus::Resolved) return {PhraseMessageShown(r.message), {}};
+    if (const QString problem = SeparatorProblem(r.value, NumberSeparators.decimal); !problem.isEmpty())
+        return {problem, {}};
     const TPhraseChoice& c = r.choice;
     if (c.cat < 1 || c.cat > Categories->count) return {};
     const TUnits& cat = Categories->Category(c.cat);
@@ -54,6 +56,8 @@ TQuickConvert::TQuickConvert(QWidget* owner) : QFrame(owner, Qt::Popup) {
     txt_Quick->setPlaceholderText(tr("5 mi to km"));
     txt_Quick->setMinimumWidth(320);
     Completer = new TUnitCompleter(txt_Quick);
+    // The suggestions open below the popup, leaving the result line in sight.
+    Completer->KeepInSight(this);
     lab_QuickResult = new QLabel(this);
     lab_QuickResult->setObjectName(QStringLiteral("lab_QuickResult"));
     lab_QuickResult->setAccessibleDescription(tr("Result"));

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCompleter>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 #include "frm_main.h"
 #include "messagetext.h"
 #include "numbers.h"
+#include "parser.h"
 #include "symbols.h"
 
 static void InitWordsResources() { Q_INIT_RESOURCE(words); }
@@ -41,6 +41,140 @@ QString HelpText() {
 
 } // namespace
 
+QString SeparatorProblem(const std::string& value, const std::string& decimal) {
+    const char other = decimal == "." ? ',' : '.';
+    if (value.find(other) == std::string::npos) return {};
+    Extended v = 0;
+    if (TParser(decimal).Evaluate(value, v)) return {};
+    return QCoreApplication::translate("TWordsBar", "\"%1\" is no number here: the decimal separator is \"%2\", "
+                                                    "and numbers take no thousands separators.")
+        .arg(Q(value), Q(decimal));
+}
+
+// The bar's one widget: the field, the message, the candidates and Close, on one line where
+// they fit, else the field and Close on the first line and the message and the candidates
+// (wrapped) on lines of their own. Nothing goes into the toolbar's overflow menu, which
+// hides it behind a small button and folds away when the field takes the focus.
+class TWordsPanel : public QWidget {
+public:
+    TWordsPanel(QWidget* parent) : QWidget(parent) {
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+    QLineEdit* field = nullptr;
+    QLabel* message = nullptr;
+    QWidget* candidates = nullptr;
+    QToolButton* close = nullptr;
+
+    QSize sizeHint() const override { return {OneLineWidth(), HeightFor(width() > 0 ? width() : OneLineWidth())}; }
+    QSize minimumSizeHint() const override {
+        const int w = close->sizeHint().width() + Spacing + MinFieldWidth();
+        return {w, HeightFor(std::max(width(), w))};
+    }
+    // The contents changed: place them again, and tell the bar when the height changes.
+    void Relayout() {
+        updateGeometry();
+        Place(width(), true);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        const int before = m_height;
+        Place(width(), true);
+        if (m_height != before) updateGeometry();
+    }
+
+private:
+    static constexpr int Spacing = 4;
+
+    int MinFieldWidth() const { return fontMetrics().averageCharWidth() * 12; }
+    QList<QWidget*> Buttons() const {
+        QList<QWidget*> shown;
+        for (QToolButton* b : candidates->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (!b->isHidden()) shown.append(b);
+        return shown;
+    }
+    int MessageWidth() const {
+        if (message->text().isEmpty()) return 0;
+        const QMargins m = message->contentsMargins();
+        return message->fontMetrics().horizontalAdvance(message->text()) + m.left() + m.right() + 1;
+    }
+    int ButtonsWidth() const {
+        int w = 0;
+        for (QWidget* b : Buttons()) w += b->sizeHint().width() + Spacing;
+        return w;
+    }
+    int LineHeight() const { return std::max(field->sizeHint().height(), close->sizeHint().height()); }
+    int OneLineWidth() const {
+        return field->minimumWidth() + Spacing + MessageWidth() + Spacing + ButtonsWidth() + close->sizeHint().width();
+    }
+    int HeightFor(int width) const { return const_cast<TWordsPanel*>(this)->Place(width, false); }
+
+    // Lays the candidates out from the left within width, wrapping; returns their height.
+    int FlowButtons(int width, bool apply) {
+        int x = 0, y = 0, line = 0;
+        for (QWidget* b : Buttons()) {
+            const QSize hint = b->sizeHint();
+            if (x > 0 && x + hint.width() > width) {
+                x = 0;
+                y += line + Spacing;
+                line = 0;
+            }
+            if (apply) b->setGeometry(x, y, std::min(hint.width(), width), hint.height());
+            x += hint.width() + Spacing;
+            line = std::max(line, hint.height());
+        }
+        return line > 0 ? y + line : 0;
+    }
+
+    // Places the parts for width (only measures unless apply); returns the height they take.
+    int Place(int width, bool apply) {
+        const int lineHeight = LineHeight();
+        const int closeWidth = close->sizeHint().width();
+        const auto centred = [lineHeight](QWidget* w, int x, int top, int width) {
+            const int h = std::min(w->sizeHint().height(), lineHeight);
+            w->setGeometry(x, top + (lineHeight - h) / 2, width, h);
+        };
+        int height = 0;
+        if (width >= OneLineWidth()) {
+            height = lineHeight;
+            if (apply) {
+                int x = 0;
+                field->setGeometry(x, 0, field->minimumWidth(), lineHeight);
+                x += field->minimumWidth() + Spacing;
+                message->setGeometry(x, 0, MessageWidth(), lineHeight);
+                x += MessageWidth() + Spacing;
+                candidates->setGeometry(x, 0, ButtonsWidth(), lineHeight);
+                FlowButtons(ButtonsWidth() + Spacing, true);
+                centred(close, width - closeWidth, 0, closeWidth);
+            }
+        } else {
+            height = lineHeight;
+            if (apply) {
+                field->setGeometry(0, 0, std::max(0, width - Spacing - closeWidth), lineHeight);
+                centred(close, width - closeWidth, 0, closeWidth);
+            }
+            if (!message->text().isEmpty()) {
+                const int h = message->heightForWidth(width);
+                if (apply) message->setGeometry(0, height + Spacing, width, h);
+                height += Spacing + h;
+            } else if (apply) {
+                message->setGeometry(0, height, width, 0);
+            }
+            const int buttons = FlowButtons(width, false);
+            if (apply) candidates->setGeometry(0, height + (buttons > 0 ? Spacing : 0), width, buttons);
+            if (buttons > 0) {
+                if (apply) FlowButtons(width, true);
+                height += Spacing + buttons;
+            }
+        }
+        if (apply) m_height = height;
+        return height;
+    }
+
+    int m_height = 0;
+};
+
 TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(tr("Convert Words"), window), m_window(window) {
     InitWordsResources();
     setObjectName(QStringLiteral("bar_Words"));
@@ -48,42 +182,43 @@ TWordsBar::TWordsBar(Tfrm_Main* window) : QToolBar(tr("Convert Words"), window),
     setMovable(false);
     setFloatable(false);
 
-    txt_Words = new QLineEdit(this);
+    m_panel = new TWordsPanel(this);
+    m_panel->setObjectName(QStringLiteral("pan_Words"));
+    txt_Words = new QLineEdit(m_panel);
     txt_Words->setObjectName(QStringLiteral("txt_Words"));
     txt_Words->setAccessibleName(tr("Conversion in words"));
     txt_Words->setPlaceholderText(tr("5 mi to km"));
     txt_Words->setMaxLength(1024);
     txt_Words->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
     txt_Words->installEventFilter(this);
-    addWidget(txt_Words);
 
-    lab_WordsMessage = new QLabel(HelpText(), this);
+    lab_WordsMessage = new QLabel(HelpText(), m_panel);
     lab_WordsMessage->setObjectName(QStringLiteral("lab_WordsMessage"));
     lab_WordsMessage->setAccessibleDescription(tr("What the conversion in words found"));
     lab_WordsMessage->setTextFormat(Qt::PlainText);
+    lab_WordsMessage->setWordWrap(true);
     lab_WordsMessage->setContentsMargins(6, 0, 6, 0);
     lab_WordsMessage->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    addWidget(lab_WordsMessage);
 
-    pan_WordsCandidates = new QWidget(this);
+    pan_WordsCandidates = new QWidget(m_panel);
     pan_WordsCandidates->setObjectName(QStringLiteral("pan_WordsCandidates"));
     pan_WordsCandidates->setAccessibleName(tr("Candidates"));
-    m_candidateLayout = new QHBoxLayout(pan_WordsCandidates);
-    m_candidateLayout->setContentsMargins(0, 0, 0, 0);
-    addWidget(pan_WordsCandidates);
 
-    auto* spacer = new QWidget(this);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    addWidget(spacer);
-    cmd_WordsClose = new QToolButton(this);
+    cmd_WordsClose = new QToolButton(m_panel);
     cmd_WordsClose->setObjectName(QStringLiteral("cmd_WordsClose"));
     cmd_WordsClose->setText(tr("Close"));
     cmd_WordsClose->setAccessibleName(tr("Close"));
     cmd_WordsClose->setToolTip(tr("Close (Esc)"));
     cmd_WordsClose->setAutoRaise(true);
-    addWidget(cmd_WordsClose);
+
+    m_panel->field = txt_Words;
+    m_panel->message = lab_WordsMessage;
+    m_panel->candidates = pan_WordsCandidates;
+    m_panel->close = cmd_WordsClose;
+    addWidget(m_panel);
 
     m_completer = new TUnitCompleter(txt_Words);
+    m_completer->KeepInSight(m_panel);
 
     connect(txt_Words, &QLineEdit::returnPressed, this, &TWordsBar::txt_WordsReturn);
     connect(txt_Words, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -174,7 +309,12 @@ void TUnitCompleter::Edited(const QString& text) {
         m_completer->popup()->hide();
         return;
     }
-    m_completer->complete();
+    if (!m_keep) {
+        m_completer->complete();
+        return;
+    }
+    const QRect keep(m_field->mapFromGlobal(m_keep->mapToGlobal(QPoint(0, 0))), m_keep->size());
+    m_completer->complete(keep.united(m_field->rect()));
 }
 
 void TUnitCompleter::Chosen(const QString& word) {
@@ -191,6 +331,10 @@ void TWordsBar::txt_WordsReturn() {
     switch (r.status) {
     case TPhraseResult::TStatus::Empty: ShowMessage(HelpText()); return;
     case TPhraseResult::TStatus::Ambiguous:
+        if (const QString problem = SeparatorProblem(r.value, NumberSeparators.decimal); !problem.isEmpty()) {
+            ShowMessage(problem);
+            return;
+        }
         ShowMessage(PhraseMessageShown(r.message));
         ShowCandidates(r);
         return;
@@ -198,6 +342,11 @@ void TWordsBar::txt_WordsReturn() {
     case TPhraseResult::TStatus::Mismatch:
     case TPhraseResult::TStatus::Incomplete: ShowMessage(PhraseMessageShown(r.message)); return;
     case TPhraseResult::TStatus::Resolved: break;
+    }
+    // The other separator would reach the input field as an expression that fails there.
+    if (const QString problem = SeparatorProblem(r.value, NumberSeparators.decimal); !problem.isEmpty()) {
+        ShowMessage(problem);
+        return;
     }
     Apply(r.choice, r);
     // A mixed answer, or a unit the catalogue lacks: the lists show the unit it is made of,
@@ -232,7 +381,10 @@ void TWordsBar::Convert(const QString& phrase, const QString& category) {
     txt_WordsReturn();
 }
 
-void TWordsBar::ShowMessage(const QString& text) { lab_WordsMessage->setText(text); }
+void TWordsBar::ShowMessage(const QString& text) {
+    lab_WordsMessage->setText(text);
+    m_panel->Relayout();
+}
 
 QList<QToolButton*> TWordsBar::CandidateButtons() const {
     return pan_WordsCandidates->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
@@ -243,6 +395,7 @@ void TWordsBar::ClearCandidates() {
         b->hide();
         b->deleteLater();
     }
+    m_panel->Relayout();
 }
 
 void TWordsBar::ShowCandidates(const TPhraseResult& r) {
@@ -252,13 +405,14 @@ void TWordsBar::ShowCandidates(const TPhraseResult& r) {
         b->setObjectName(QStringLiteral("cmd_WordsCandidate"));
         b->setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
         b->setAccessibleName(caption);
-        m_candidateLayout->addWidget(b);
+        b->show();
         connect(b, &QToolButton::clicked, this, [this, c, r] {
             ClearCandidates();
             ShowMessage(QString());
             Apply(c, r);
         });
     }
+    m_panel->Relayout();
 }
 
 void TWordsBar::Apply(const TPhraseChoice& c, const TPhraseResult& r) {

@@ -2,8 +2,10 @@
 // bar_Words: the quick conversion. A bar under the toolbar with a field that takes a
 // conversion in words ("5 mi to km"); Enter shows it in the conversion panel, so the result,
 // the memory and all-results mode work as if the user had picked the units. Errors and
-// ambiguities are shown beside the field, the candidates as buttons that resolve them.
+// ambiguities are shown beside the field, the candidates as buttons that resolve them; where
+// the window is too narrow for one line, they go on lines of their own below it.
 #include <QObject>
+#include <QPointer>
 #include <QToolBar>
 
 #include <memory>
@@ -13,12 +15,16 @@
 #include "phrase.h"
 
 class QCompleter;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QStandardItemModel;
 class QToolButton;
 class Tfrm_Main;
+
+// What is wrong with the value of a phrase that carries the other one of full stop and comma
+// than the decimal separator in use ("2.5" where the separator is a comma); empty when
+// nothing is, or the value evaluates as it is.
+QString SeparatorProblem(const std::string& value, const std::string& decimal);
 
 // Completes the unit word being typed into a field (what follows its last blank) from the
 // words of the catalogue; a chosen word replaces it.
@@ -28,6 +34,9 @@ public:
     // Offers the words of words from now on.
     void Fill(const TUnitWords& words);
     void Hide();
+    // The list of words opens below area (or above it where the screen has no room below),
+    // never over it: what the field's window shows there stays in sight.
+    void KeepInSight(QWidget* area) { m_keep = area; }
 
 private:
     void Edited(const QString& text);
@@ -36,6 +45,7 @@ private:
     QLineEdit* m_field;
     QCompleter* m_completer;
     QStandardItemModel* m_model;
+    QPointer<QWidget> m_keep;
 };
 
 class TWordsBar : public QToolBar {
@@ -73,5 +83,5 @@ private:
     Tfrm_Main* m_window;
     std::unique_ptr<TUnitWords> m_words;
     TUnitCompleter* m_completer = nullptr;
-    QHBoxLayout* m_candidateLayout = nullptr;
+    class TWordsPanel* m_panel = nullptr;
 };
