@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QStyle>
 
@@ -156,6 +157,7 @@ private slots:
     void removeUnits();
     void readOnlyCategoryAndSwitching();
     void listKeysAndDoubleClicks();
+    void listsFillTheirWidth();
     void categories();
     void sortedTabsAndRename();
     void tableLimits();
@@ -389,6 +391,31 @@ void TestCustomize::readOnlyCategoryAndSwitching() {
     f.Show("Temperature");
     f.W().Actions().act_Customize_Units->trigger();
     QCOMPARE(s.dialogsShown, 1);
+}
+
+// The column headers and the selection bar reach the list's right edge, also in a dialog
+// made wider.
+void TestCustomize::listsFillTheirWidth() {
+    TWindowFixture f;
+    MakeCategory("Keys", {{"A", 1}, {"B", 2}});
+    f.Show("Keys");
+    const auto check = [](QTreeWidget* list) {
+        for (const int wider : {0, 200}) {
+            list->window()->resize(list->window()->width() + wider, list->window()->height());
+            QApplication::processEvents();
+            const QHeaderView* h = list->header();
+            const int last = h->count() - 1;
+            QCOMPARE(h->sectionViewportPosition(last) + h->sectionSize(last), list->viewport()->width());
+            list->setCurrentItem(list->topLevelItem(0));
+            QCOMPARE(list->visualRect(list->model()->index(0, last)).right() + 1, list->viewport()->width());
+        }
+    };
+    TScript s;
+    s.Then(Units([&](Tfrm_CustUnits& d) { check(d.list_CustUnits); }));
+    f.W().Actions().act_Customize_Units->trigger();
+    s.Then(Cats([&](Tfrm_CustCats& d) { check(d.list_CustCats); }));
+    f.W().Actions().act_Customize_Categories->trigger();
+    QCOMPARE(s.dialogsShown, 2);
 }
 
 void TestCustomize::listKeysAndDoubleClicks() {

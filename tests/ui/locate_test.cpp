@@ -54,6 +54,8 @@ private slots:
     void typingWaitsForThePause();
     void styleChangeRefreshesAtOnce();
     void keyboard();
+    void tabReachesTheButtons_data();
+    void tabReachesTheButtons();
     void doubleClick();
     void accessibleNames();
     void locateUnitJumpsToTheUnit();
@@ -218,6 +220,34 @@ void TestLocate::keyboard() {
     QTest::keyClick(d->list_Results, Qt::Key_Return);
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QVERIFY(!d->isVisible());
+}
+
+// Tab walks the search field, the style, the list and then Help, OK and Cancel, and back;
+// Shift+Tab the other way.
+void TestLocate::tabReachesTheButtons_data() {
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+void TestLocate::tabReachesTheButtons() {
+    QFETCH(bool, backwards);
+    TWindowFixture f;
+    auto d = Open(f, TLocateMode::lmUnit);
+    d->show();
+    d->activateWindow();
+    QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == d.get(); }));
+    QTest::keyClick(d->txt_Search, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), d->list_Results);
+    QVERIFY(d->cmd_OK->isEnabled());
+    QList<QWidget*> reached;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        reached.append(QApplication::focusWidget());
+    }
+    QList<QWidget*> expected{d->cmd_Help, d->cmd_OK, d->cmd_Cancel, d->txt_Search, d->cmb_Style, d->list_Results};
+    if (backwards) expected = {d->cmb_Style, d->txt_Search, d->cmd_Cancel, d->cmd_OK, d->cmd_Help, d->list_Results};
+    QCOMPARE(reached, expected);
 }
 
 void TestLocate::doubleClick() {

@@ -115,7 +115,8 @@ Tfrm_Locate::Tfrm_Locate(QWidget* owner) : Tfrm_Base(owner) {
 
     SetDesignSize(394, 338);
     SetMode(TLocateMode::lmUnit);
-    setFocusProxy(txt_Search);
+    // The dialog opens on the search field. (As the dialog's focus proxy the field would also
+    // catch every Tab that wraps round past the dialog, and Help, OK and Cancel were never reached.)
     txt_Search->setFocus();
 }
 

@@ -99,7 +99,9 @@ QTreeWidget* MakeReportList(QWidget* parent, const QStringList& columns, const Q
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->header()->setSectionsClickable(false);
     list->header()->setSectionsMovable(false);
-    list->header()->setStretchLastSection(false);
+    // The last column takes the rest of the width: the headers and the selection bar reach
+    // the list's right edge.
+    list->header()->setStretchLastSection(true);
     for (int i = 0; i < widths.size() && i < columns.size(); ++i) list->header()->resizeSection(i, widths[i]);
     // The selected row stays as visible when the focus is on a button.
     QPalette pal = list->palette();
