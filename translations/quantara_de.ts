@@ -453,10 +453,6 @@
         <translation>&amp;Häufig gestellte Fragen</translation>
     </message>
     <message>
-        <source>&amp;Corvane Software Web Site</source>
-        <translation>&amp;Website von Corvane Software</translation>
-    </message>
-    <message>
         <source>&amp;Action</source>
         <translation>&amp;Aktion</translation>
     </message>
@@ -479,6 +475,18 @@
     <message>
         <source>More buttons</source>
         <translation>Weitere Schaltflächen</translation>
+    </message>
+    <message>
+        <source>S&amp;ort Units Alphabetically</source>
+        <translation>Einheiten alphabetisch s&amp;ortieren</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Results</source>
+        <translation>Alle Ergebnisse an&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Corvane Software &amp;Web Site</source>
+        <translation>&amp;Website von Corvane Software</translation>
     </message>
 </context>
 <context>
@@ -559,6 +567,10 @@
     <message>
         <source>5 mi to km</source>
         <translation>5 mi in km</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number here: the decimal separator is &quot;%2&quot;, and numbers take no thousands separators.</source>
+        <translation>„%1“ ist hier keine Zahl: Das Dezimaltrennzeichen ist „%2“, und Zahlen werden ohne Tausendertrennzeichen geschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1172,10 @@ Die bisherigen Kurse bleiben in Gebrauch.</translation>
     <message>
         <source>Name the unit to convert to, as in &quot;5 mi to km&quot;.</source>
         <translation>Nennen Sie die Zieleinheit, etwa „5 mi in km“.</translation>
+    </message>
+    <message>
+        <source>The unit &quot;%1&quot; was hidden; it is shown again. &quot;Hide Unit&quot; in its context menu hides it once more.</source>
+        <translation>Die Einheit „%1“ war ausgeblendet; sie wird wieder angezeigt. „Einheit ausblenden“ in ihrem Kontextmenü blendet sie erneut aus.</translation>
     </message>
 </context>
 <context>

@@ -453,10 +453,6 @@
         <translation>Preguntas &amp;frecuentes</translation>
     </message>
     <message>
-        <source>&amp;Corvane Software Web Site</source>
-        <translation>Sitio &amp;web de Corvane Software</translation>
-    </message>
-    <message>
         <source>&amp;Action</source>
         <translation>&amp;Acción</translation>
     </message>
@@ -479,6 +475,18 @@
     <message>
         <source>More buttons</source>
         <translation>Más botones</translation>
+    </message>
+    <message>
+        <source>S&amp;ort Units Alphabetically</source>
+        <translation>&amp;Ordenar unidades alfabéticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Results</source>
+        <translation>Mostrar todos los &amp;resultados</translation>
+    </message>
+    <message>
+        <source>Corvane Software &amp;Web Site</source>
+        <translation>Sitio &amp;web de Corvane Software</translation>
     </message>
 </context>
 <context>
@@ -559,6 +567,10 @@
     <message>
         <source>5 mi to km</source>
         <translation>5 mi a km</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number here: the decimal separator is &quot;%2&quot;, and numbers take no thousands separators.</source>
+        <translation>«%1» no es un número aquí: el separador decimal es «%2», y los números se escriben sin separador de miles.</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1172,10 @@ Los tipos guardados siguen en uso.</translation>
     <message>
         <source>Name the unit to convert to, as in &quot;5 mi to km&quot;.</source>
         <translation>Indique la unidad de destino, como en «5 mi a km».</translation>
+    </message>
+    <message>
+        <source>The unit &quot;%1&quot; was hidden; it is shown again. &quot;Hide Unit&quot; in its context menu hides it once more.</source>
+        <translation>La unidad «%1» estaba oculta; se muestra de nuevo. «Ocultar unidad» en su menú contextual la oculta otra vez.</translation>
     </message>
 </context>
 <context>

@@ -453,10 +453,6 @@
         <translation>&amp;Foire aux questions</translation>
     </message>
     <message>
-        <source>&amp;Corvane Software Web Site</source>
-        <translation>Site &amp;web de Corvane Software</translation>
-    </message>
-    <message>
         <source>&amp;Action</source>
         <translation>A&amp;ction</translation>
     </message>
@@ -479,6 +475,18 @@
     <message>
         <source>More buttons</source>
         <translation>Autres boutons</translation>
+    </message>
+    <message>
+        <source>S&amp;ort Units Alphabetically</source>
+        <translation>&amp;Trier les unités par ordre alphabétique</translation>
+    </message>
+    <message>
+        <source>&amp;Show All Results</source>
+        <translation>Afficher tous les &amp;résultats</translation>
+    </message>
+    <message>
+        <source>Corvane Software &amp;Web Site</source>
+        <translation>Site &amp;web de Corvane Software</translation>
     </message>
 </context>
 <context>
@@ -559,6 +567,10 @@
     <message>
         <source>5 mi to km</source>
         <translation>5 mi en km</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number here: the decimal separator is &quot;%2&quot;, and numbers take no thousands separators.</source>
+        <translation>« %1 » n’est pas un nombre ici : le séparateur décimal est « %2 », et les nombres s’écrivent sans séparateur de milliers.</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1172,10 @@ Les taux conservés restent en usage.</translation>
     <message>
         <source>Name the unit to convert to, as in &quot;5 mi to km&quot;.</source>
         <translation>Indiquez l’unité cible, par exemple «&#xa0;5 mi en km&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The unit &quot;%1&quot; was hidden; it is shown again. &quot;Hide Unit&quot; in its context menu hides it once more.</source>
+        <translation>L’unité « %1 » était masquée ; elle est de nouveau affichée. « Masquer l’unité » dans son menu contextuel la masque à nouveau.</translation>
     </message>
 </context>
 <context>

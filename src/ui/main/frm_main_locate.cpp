@@ -53,8 +53,8 @@ void Tfrm_Main::RunLocate(bool units) {
         const bool hidden = Categories->Category(c).Unit(u).hidden;
         SelectUnits(u, -1);
         if (hidden)
-            ShowMessage(QStringLiteral("The unit \"%1\" was hidden; it is shown again. \"Hide Unit\" in its "
-                                       "context menu hides it once more.")
+            ShowMessage(tr("The unit \"%1\" was hidden; it is shown again. \"Hide Unit\" in its "
+                           "context menu hides it once more.")
                             .arg(QString::fromStdString(name)),
                         QMessageBox::Information);
     } else {
