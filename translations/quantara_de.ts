@@ -569,8 +569,8 @@
         <translation>5 mi in km</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no number here: the decimal separator is &quot;%2&quot;, and numbers take no thousands separators.</source>
-        <translation>„%1“ ist hier keine Zahl: Das Dezimaltrennzeichen ist „%2“, und Zahlen werden ohne Tausendertrennzeichen geschrieben.</translation>
+        <source>&quot;%1&quot; is no number here: the decimal separator is &quot;%2&quot;.</source>
+        <translation>„%1“ ist hier keine Zahl: Das Dezimaltrennzeichen ist „%2“.</translation>
     </message>
 </context>
 <context>

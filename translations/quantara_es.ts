@@ -569,8 +569,8 @@
         <translation>5 mi a km</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no number here: the decimal separator is &quot;%2&quot;, and numbers take no thousands separators.</source>
-        <translation>«%1» no es un número aquí: el separador decimal es «%2», y los números se escriben sin separador de miles.</translation>
+        <source>&quot;%1&quot; is no number here: the decimal separator is &quot;%2&quot;.</source>
+        <translation>«%1» no es un número aquí: el separador decimal es «%2».</translation>
     </message>
 </context>
 <context>

@@ -569,8 +569,8 @@
         <translation>5 mi en km</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no number here: the decimal separator is &quot;%2&quot;, and numbers take no thousands separators.</source>
-        <translation>« %1 » n’est pas un nombre ici : le séparateur décimal est « %2 », et les nombres s’écrivent sans séparateur de milliers.</translation>
+        <source>&quot;%1&quot; is no number here: the decimal separator is &quot;%2&quot;.</source>
+        <translation>« %1 » n’est pas un nombre ici : le séparateur décimal est « %2 ».</translation>
     </message>
 </context>
 <context>

@@ -301,7 +301,7 @@ void TestWords::otherDecimalSeparatorIsNamed_data() {
     QTest::addColumn<QString>("right"); // the phrase as the separators want it
     QTest::addColumn<QString>("result");
     QTest::newRow("full stop where the comma is") << "," << "." << "2.5 mi to km" << "2,5 mi to km" << "4,02336";
-    QTest::newRow("thousands separator") << "." << "," << "1,000 ft to m" << "1000 ft to m" << "304.8";
+    QTest::newRow("comma where the full stop is") << "." << "," << "2,5 mi to km" << "2.5 mi to km" << "4.02336";
 }
 
 void TestWords::otherDecimalSeparatorIsNamed() {

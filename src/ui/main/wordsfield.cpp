@@ -46,8 +46,7 @@ QString SeparatorProblem(const std::string& value, const std::string& decimal) {
     if (value.find(other) == std::string::npos) return {};
     Extended v = 0;
     if (TParser(decimal).Evaluate(value, v)) return {};
-    return QCoreApplication::translate("TWordsBar", "\"%1\" is no number here: the decimal separator is \"%2\", "
-                                                    "and numbers take no thousands separators.")
+    return QCoreApplication::translate("TWordsBar", "\"%1\" is no number here: the decimal separator is \"%2\".")
         .arg(Q(value), Q(decimal));
 }
 
