@@ -262,7 +262,7 @@
     <name>TMainActions</name>
     <message>
         <source>Update &amp;Exchange Rates</source>
-        <translation>&amp;Wechselkurse aktualisieren</translation>
+        <translation>Wechselkurse ak&amp;tualisieren</translation>
     </message>
     <message>
         <source>Update Exchange Rates|Fetches the latest exchange rates of the European Central Bank</source>
@@ -1139,7 +1139,7 @@ Die bisherigen Kurse bleiben in Gebrauch.</translation>
     </message>
     <message>
         <source>Use the &amp;General Format</source>
-        <translation>&amp;Allgemeines Format verwenden</translation>
+        <translation>Allgemeines Format &amp;verwenden</translation>
     </message>
     <message>
         <source>Unable to start the Calculator program.</source>

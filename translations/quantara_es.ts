@@ -262,7 +262,7 @@
     <name>TMainActions</name>
     <message>
         <source>Update &amp;Exchange Rates</source>
-        <translation>Actualizar tipos de &amp;cambio</translation>
+        <translation>Actualizar &amp;tipos de cambio</translation>
     </message>
     <message>
         <source>Update Exchange Rates|Fetches the latest exchange rates of the European Central Bank</source>
@@ -330,7 +330,7 @@
     </message>
     <message>
         <source>F&amp;avorites Only</source>
-        <translation>Solo &amp;favoritos</translation>
+        <translation>Solo fa&amp;voritos</translation>
     </message>
     <message>
         <source>Favorites Only|With all results shown, shows the favorite units only</source>

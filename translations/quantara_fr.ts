@@ -262,7 +262,7 @@
     <name>TMainActions</name>
     <message>
         <source>Update &amp;Exchange Rates</source>
-        <translation>Mettre à jour les taux de &amp;change</translation>
+        <translation>Mettre à &amp;jour les taux de change</translation>
     </message>
     <message>
         <source>Update Exchange Rates|Fetches the latest exchange rates of the European Central Bank</source>

@@ -22,6 +22,7 @@
 #include "startahead.h"
 #include "store.h"
 #include "textwidths.h"
+#include "translations.h"
 #include "view.h"
 #include "currency.h"
 #include "windowfixture.h"
@@ -59,6 +60,7 @@ private slots:
     void windowDestroyedElsewhereEndsTheProgram_data();
     void windowDestroyedElsewhereEndsTheProgram();
     void everyCommandInAMenu();
+    void menusGiveEachEntryItsOwnLetter_data();
     void menusGiveEachEntryItsOwnLetter();
     void exitEndsTheProgramWhileHidden_data();
     void exitEndsTheProgramWhileHidden();
@@ -762,9 +764,20 @@ void TestMainWindow::everyCommandInAMenu() {
 }
 
 // Alt and a letter picks one entry: no two entries of a menu share their letter, and the
-// program's own entries all have one. (The result field's menu starts with Qt's standard
-// entries, some of which have none.)
+// program's own entries all have one, in every language shipped. (The result field's menu
+// starts with Qt's standard entries, some of which have none.)
+void TestMainWindow::menusGiveEachEntryItsOwnLetter_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    for (const QString& language : ShippedLanguages()) QTest::newRow(qPrintable(language)) << language;
+}
+
 void TestMainWindow::menusGiveEachEntryItsOwnLetter() {
+    QFETCH(QString, language);
+    QVERIFY(InstallTranslations(language));
+    struct TEnglishAfter {
+        ~TEnglishAfter() { InstallTranslations(QStringLiteral("en")); }
+    } englishAfter;
     TWindowFixture f;
     f.Show("Length");
     QList<QMenu*> menus;
