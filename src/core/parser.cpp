@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "numbers.h"
@@ -298,6 +299,41 @@ private:
     }
 };
 
+// A number typed as it stands ("273.15", "-1,5E3") read straight into 80 bits, so that it
+// keeps every digit a double would lose: 273.15 kelvin is then exactly 0 Celsius. Anything
+// else, or a number a double cannot hold, goes to the evaluator.
+bool PlainNumber(std::string_view text, std::string_view decimal, Extended& value) {
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) negative = text[pos++] == '-';
+    std::string normal;
+    std::size_t digits = 0;
+    while (pos < text.size() && IsDigit(text[pos])) { normal.push_back(text[pos++]); ++digits; }
+    if (!decimal.empty() && text.substr(pos, decimal.size()) == decimal) {
+        pos += decimal.size();
+        normal.push_back('.');
+        while (pos < text.size() && IsDigit(text[pos])) { normal.push_back(text[pos++]); ++digits; }
+    }
+    if (digits == 0) return false;
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        normal.push_back('E');
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) normal.push_back(text[pos++]);
+        std::size_t exponentDigits = 0;
+        while (pos < text.size() && IsDigit(text[pos])) { normal.push_back(text[pos++]); ++exponentDigits; }
+        if (exponentDigits == 0) return false;
+    }
+    if (pos != text.size()) return false;
+    const Extended v = std::strtold(InCLibraryLocale(normal).c_str(), nullptr);
+    // The evaluator's range stays the range of the whole input: what a double cannot hold
+    // fails there, as it always has.
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<Extended>(std::numeric_limits<double>::max()) ||
+        (v != 0 && std::fabs(v) < static_cast<Extended>(std::numeric_limits<double>::denorm_min())))
+        return false;
+    value = negative ? -v : v;
+    return true;
+}
+
 bool EvaluateWith(std::string_view text, std::string_view decimal, Extended& value) noexcept {
     if (text.size() > kMaxLength) return false;
     std::size_t first = 0, last = text.size();
@@ -305,6 +341,7 @@ bool EvaluateWith(std::string_view text, std::string_view decimal, Extended& val
     while (last > first && IsBlank(text[last - 1])) --last;
     if (first == last) return false;
     try {
+        if (PlainNumber(text.substr(first, last - first), decimal, value)) return true;
         Evaluator ev(text.substr(first, last - first), decimal);
         double result = 0;
         if (!ev.Run(result) || !std::isfinite(result)) return false;

@@ -1,5 +1,6 @@
 #pragma once
-// The expression evaluator of the input field. It computes in double precision. MAX and MIN
+// The expression evaluator of the input field. It computes in double precision; a plain number
+// on its own is read to the full 80 bits. MAX and MIN
 // separate their two arguments with ";" when the decimal separator is "," and with "," otherwise.
 #include <string>
 #include <string_view>

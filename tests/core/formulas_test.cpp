@@ -37,6 +37,10 @@ TEST_F(FormulasTest, TemperatureFamily) {
         {"540 R to K (shortcut)", TemperatureConvert, "540", 4, 3, 4, 3, "300", true},
         {"20 Re to C", TemperatureConvert, "20", 5, 1, 5, 1, "25", true},
         {"32 F to K", TemperatureConvert, "32", 2, 3, 2, 3, "273.15", true},
+        // a typed number keeps all its digits, so the melting point comes out as 0, not 1E-14
+        {"273.15 K to C", TemperatureConvert, "273.15", 3, 1, 3, 1, "0", true},
+        {"491.67 R to C", TemperatureConvert, "491.67", 4, 1, 4, 1, "0", true},
+        {"-273.15 C to K", TemperatureConvert, "-273.15", 1, 3, 1, 3, "0", true},
         {"below absolute zero", TemperatureConvert, "-500", 1, 3, 1, 3, "-226.85", true},
         {"output code without rule", TemperatureConvert, "5", 1, 9, 1, 9, "0", true},
         {"bad expression", TemperatureConvert, "5**", 1, 2, 1, 2, "invalid or incomplete expression", false},
@@ -129,8 +133,9 @@ TEST_F(FormulasTest, AngleAtWholeRightAngles) {
         {"tangent 0 to cosine", AngleConvert, "0", -4, -3, -4, -3, "1", true},
         {"9000 + 5E-12 degree to sine (inside)", AngleConvert, "9000+5E-12", 1, -2, 1, -2, "0", true},
         {"90 + 5E-14 degree to cosine (inside)", AngleConvert, "90+5E-14", 1, -3, 1, -3, "0", true},
-        {"90.000001 degree to cosine", AngleConvert, "90.000001", 1, -3, 1, -3, "-1.745329248E-008", true},
-        {"180.000001 degree to tangent", AngleConvert, "180.000001", 1, -4, 1, -4, "1.745329248E-008", true},
+        // -sin(1E-6 degree) = -1.7453292519943E-8: a typed angle keeps the digits a double would lose
+        {"90.000001 degree to cosine", AngleConvert, "90.000001", 1, -3, 1, -3, "-1.745329252E-008", true},
+        {"180.000001 degree to tangent", AngleConvert, "180.000001", 1, -4, 1, -4, "1.745329252E-008", true},
     };
     RunCases(std::begin(cases), std::end(cases));
 

@@ -71,6 +71,28 @@ TEST_P(ParserTest, EvaluatesTheLanguage) {
     }
 }
 
+TEST_P(ParserTest, ReadsATypedNumberToEveryBit) {
+    const struct {
+        const char* text;
+        Extended expected;
+    } cases[] = {
+        {"273.15", 273.15L}, {"-491.67", -491.67L}, {"+0.1", 0.1L}, {" 1.5e-3 ", 1.5e-3L},
+        {".7", 0.7L}, {"9.", 9.0L}, {"1.7976931348623157e308", 1.7976931348623157e308L},
+        // an expression still computes in double
+        {"273.15+0", static_cast<Extended>(273.15)}, {"(0.1)", static_cast<Extended>(0.1)},
+    };
+    for (const auto& c : cases) {
+        Extended v = -12345;
+        ASSERT_TRUE(Eval(c.text, v)) << c.text;
+        EXPECT_EQ(v, c.expected) << c.text;
+    }
+    // beyond a double's range a plain number fails like any other input, and below it is 0
+    Extended v = 0;
+    EXPECT_FALSE(Eval("1e309", v));
+    ASSERT_TRUE(Eval("1e-400", v));
+    EXPECT_EQ(v, 0);
+}
+
 TEST_P(ParserTest, RejectsWhatItCannotEvaluate) {
     const char* cases[] = {
         "", "   ", "1 2", "1 +2", "( 1)", "1+", "*2", "(1", "1)", "((1)", "()", "1..5", ".",
@@ -180,13 +202,18 @@ TEST(ParserSeparatorTest, MultiByteSeparator) {
 }
 
 TEST(ParserSeparatorTest, ReadsNumbersCorrectlyRounded) {
+    // in an expression to the nearest double, on their own to the nearest 80-bit value
     Extended v = 0;
-    ASSERT_TRUE(TParser(",").Evaluate("0,1", v));
+    ASSERT_TRUE(TParser(",").Evaluate("0,1*1", v));
     EXPECT_EQ(v, static_cast<Extended>(0.1));
-    ASSERT_TRUE(TParser(".").Evaluate("2.2250738585072011e-308", v));
+    ASSERT_TRUE(TParser(",").Evaluate("0,1", v));
+    EXPECT_EQ(v, 0.1L);
+    ASSERT_TRUE(TParser(".").Evaluate("2.2250738585072011e-308*1", v));
     EXPECT_EQ(v, static_cast<Extended>(2.2250738585072011e-308));
-    ASSERT_TRUE(TParser(".").Evaluate("9007199254740993", v));
+    ASSERT_TRUE(TParser(".").Evaluate("9007199254740993+0", v));
     EXPECT_EQ(v, 9007199254740992.0L);
+    ASSERT_TRUE(TParser(".").Evaluate("9007199254740993", v));
+    EXPECT_EQ(v, 9007199254740993.0L);
 }
 
 TEST(ParserSeparatorTest, EvaluateExpressionUsesTheProgramSeparator) {
