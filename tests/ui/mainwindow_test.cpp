@@ -11,6 +11,8 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QScopeGuard>
+#include <QToolButton>
 #include <QWidgetAction>
 
 #include <thread>
@@ -18,6 +20,7 @@
 #include "categorybutton.h"
 #include "catalogue.h"
 #include "categorytabs.h"
+#include "programstyle.h"
 #include "quitsignals.h"
 #include "startahead.h"
 #include "store.h"
@@ -64,6 +67,7 @@ private slots:
     void menusGiveEachEntryItsOwnLetter();
     void exitEndsTheProgramWhileHidden_data();
     void exitEndsTheProgramWhileHidden();
+    void toolbarOverflowButtonInSight();
 };
 
 void TestMainWindow::startsOnTheFirstSortedTab() {
@@ -827,6 +831,30 @@ void TestMainWindow::exitEndsTheProgramWhileHidden() {
     connect(&bound, &QTimer::timeout, qApp, [] { QCoreApplication::exit(2); });
     bound.start(5000);
     QCOMPARE(QCoreApplication::exec(), 0);
+}
+
+// At the window's least width the toolbar's overflow button shows inside the window, with the
+// whole of its picture, in the program's style (mainwindow_test_200 runs this at 200 %, where
+// the styles' own button cut the "»" in half).
+void TestMainWindow::toolbarOverflowButtonInSight() {
+    const QString before = QApplication::style()->name();
+    InstallProgramStyle();
+    const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+    TWindowFixture f;
+    Tfrm_Main& w = f.W();
+    w.resize(w.minimumWidth(), 500);
+    QCOMPARE(w.width(), w.minimumWidth());
+    const auto* more = w.Toolbar()->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(more);
+    QTRY_VERIFY(more->isVisible());
+    const QRect button(more->mapTo(&w, QPoint(0, 0)), more->size());
+    QVERIFY2(w.rect().contains(button), qPrintable(QStringLiteral("%1,%2 %3x%4 in a window %5 wide")
+                                                       .arg(button.x()).arg(button.y())
+                                                       .arg(button.width()).arg(button.height()).arg(w.width())));
+    const QSize picture = more->icon().actualSize(more->iconSize());
+    QVERIFY(!picture.isEmpty());
+    QVERIFY2(picture.width() <= more->width() && picture.height() <= more->height(),
+             qPrintable(QStringLiteral("a picture %1 wide in a button %2 wide").arg(picture.width()).arg(more->width())));
 }
 
 QUANTARA_UI_TEST_MAIN(TestMainWindow)

@@ -9,8 +9,10 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStyleOption>
+#include <QToolBar>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -81,6 +83,18 @@ QIcon TProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* opti
                                           : widget ? widget->layoutDirection()
                                                    : QGuiApplication::layoutDirection();
     return QIcon(new TDeferredIconEngine(baseStyle(), which, direction));
+}
+
+int TProgramStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const {
+    const int value = QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric != PM_ToolBarExtensionExtent) return value;
+    // The overflow button is the bar's child and shows its picture at the bar's icon size; the
+    // bar asks for the extent, and so does the button.
+    const auto* bar = qobject_cast<const QToolBar*>(widget);
+    if (!bar && widget) bar = qobject_cast<const QToolBar*>(widget->parentWidget());
+    if (!bar) return value;
+    const QSize icon = bar->iconSize();
+    return std::max(value, std::max(icon.width(), icon.height()) + 4);
 }
 
 bool TProgramStyle::DrawCopied(const QString& key, const QStyleOption* option, const QRect& where,

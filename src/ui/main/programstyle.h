@@ -1,6 +1,6 @@
 #pragma once
-// The program's style: the one the platform chose, with two savings that change nothing on
-// screen.
+// The program's style: the one the platform chose, with savings that change nothing on
+// screen, and one mend.
 //  - The pictures of the toolbar's and the menu bar's overflow buttons are fetched when first
 //    drawn. Fetching them opens image files through the image plug-ins, which cost more than
 //    building the rest of the window, for buttons that show only when the window is too
@@ -11,6 +11,9 @@
 //  - Under Fusion, a scroll bar's groove, slider and arrows are each drawn once per size,
 //    state and palette and copied: the unit lists' bars repaint at every change of category,
 //    and their gradients down the whole list cost more than the rows beside them.
+//  - A toolbar's overflow button is as wide as the picture it shows. The styles make it
+//    narrower than their own picture at the bar's icon size, which cut the picture's sides, at
+//    200 % down to half of the "»".
 #include <QProxyStyle>
 
 #include <functional>
@@ -26,6 +29,8 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                             const QWidget* widget = nullptr) const override;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
+                    const QWidget* widget = nullptr) const override;
 
 private:
     // Draws what draw paints into a rectangle of where's size at the origin, once per key and
