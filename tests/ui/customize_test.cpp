@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "categorybutton.h"
+#include "displaynames.h"
 #include "frm_addcustcat.h"
 #include "frm_addcustunit.h"
 #include "frm_custcats.h"
@@ -164,6 +165,7 @@ private slots:
     void unitsOverCategoriesCascadeAndCount();
     void savedAndRestored();
     void accessibleNames();
+    void namesOfTheLanguageShown();
 };
 
 void TestCustomize::cleanup() {
@@ -667,6 +669,65 @@ void TestCustomize::accessibleNames() {
     f.W().Actions().act_Customize_Categories->trigger();
     QVERIFY(s.steps.empty());
     QCOMPARE(missing, QStringList());
+}
+
+// In another language the dialogs name categories and units as the window does, while the
+// catalogue and the settings keep the catalogue's names.
+void TestCustomize::namesOfTheLanguageShown() {
+    SetDisplayLanguage(TLanguage::German);
+    struct TEnglishAgain {
+        ~TEnglishAgain() { SetDisplayLanguage(TLanguage::English); }
+    } englishAgain;
+    TWindowFixture f;
+    TUnits& length = Cat("Length");
+    TUnitRec& stored = length.Unit(length.Add("span", "", 1 / 0.2286L));
+    stored.custom = true;
+    stored.based = "meter";
+    f.Show("Length");
+    QStringList offered;
+    TScript s;
+    s.Then(Units([&](Tfrm_CustUnits& d) {
+         QCOMPARE(d.cmb_Categories->currentText(), QStringLiteral("Länge"));
+         QCOMPARE(Cell(d.list_CustUnits, "span", 1), QStringLiteral("0.2286 Meter"));
+         Click(d.cmd_Add);
+         QCOMPARE(Cell(d.list_CustUnits, "yardish", 1), QStringLiteral("3 Fuß"));
+         // Renamed, with the unit it is based on left as shown.
+         ClickRow(d.list_CustUnits, "span");
+         Click(d.cmd_Modify);
+         QCOMPARE(Cell(d.list_CustUnits, "Spanne", 1), QStringLiteral("0.2286 Meter"));
+         // The selector takes the names it shows and switches the window by the catalogue's.
+         d.cmb_Categories->setFocus();
+         QTest::keyClicks(d.cmb_Categories, QStringLiteral("Masse"));
+         QCOMPARE(d.cmb_Categories->currentText(), QStringLiteral("Masse"));
+         QCOMPARE(f.W().TabText(f.W().SelectedTab()), std::string("Mass"));
+     }))
+        .Then([&](QDialog& dialog) {
+            auto& d = dynamic_cast<Tfrm_AddCustUnit&>(dialog);
+            for (int i = 0; i < d.cmb_Unit->count(); ++i) offered.append(d.cmb_Unit->itemText(i));
+            // A built-in unit's German name is taken, as its English one is.
+            TypeInto(d.txt_Name, QStringLiteral("Fuß"));
+            TypeInto(d.txt_Val, QStringLiteral("3"));
+            Click(d.cmd_OK);
+            QVERIFY(d.isVisible());
+            Unit("yardish", "3", QStringLiteral("Fuß"))(d);
+        })
+        .Then([](QDialog& dialog) {
+            auto& d = dynamic_cast<Tfrm_AddCustUnit&>(dialog);
+            QCOMPARE(d.cmb_Unit->currentText(), QStringLiteral("Meter"));
+            TypeInto(d.txt_Name, QStringLiteral("Spanne"));
+            Click(d.cmd_OK);
+        });
+    f.W().Actions().act_Customize_Units->trigger();
+    QVERIFY(s.steps.empty());
+    QVERIFY2(offered.contains(QStringLiteral("Seemeile")) && offered.contains(QStringLiteral("Zoll")),
+             qPrintable(offered.join(", ")));
+    QVERIFY(!offered.contains(QStringLiteral("foot")));
+    QCOMPARE(s.Texts(), QStringList{"The unit name you have chosen already belongs to another unit in this category.  "
+                                    "You must choose a unique name for this unit."});
+    QCOMPARE(length.Unit(length.GetUnitPos("yardish")).based, std::string("foot"));
+    const TUnitRec& renamed = length.Unit(length.GetUnitPos("Spanne"));
+    QCOMPARE(renamed.based, std::string("meter"));
+    QCOMPARE(renamed.factor, 1 / 0.2286L);
 }
 
 QUANTARA_UI_TEST_MAIN(TestCustomize)

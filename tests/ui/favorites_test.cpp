@@ -12,6 +12,7 @@
 
 #include "frm_addcustunit.h"
 #include "frm_custunits.h"
+#include "displaynames.h"
 #include "frm_hiddenunits.h"
 #include "frm_locate.h"
 #include "frm_preferences.h"
@@ -79,6 +80,7 @@ private slots:
     void firstFavoriteWithoutMemory();
     void hiddenMemoryFallsBackAndTwoStayShown();
     void hiddenUnitsDialogRestores();
+    void hiddenUnitsByTheNamesShown();
     void formatOfOneCategory();
     void preferencesFormatOfOneCategory();
     void survivesARestart();
@@ -310,6 +312,36 @@ void TestFavorites::hiddenUnitsDialogRestores() {
     QVERIFY(!Captions(f.P().list_In).contains("furlong"));
     f.Show("Mass");
     QVERIFY(!Captions(f.P().list_In).contains("grain"));
+}
+
+// In another language the dialog names categories and units as the window does.
+void TestFavorites::hiddenUnitsByTheNamesShown() {
+    SetDisplayLanguage(TLanguage::French);
+    struct TEnglishAgain {
+        ~TEnglishAgain() { SetDisplayLanguage(TLanguage::English); }
+    } englishAgain;
+    TWindowFixture f;
+    f.Show("Length");
+    Hide(f, QStringLiteral("mille"));
+    Hide(f, QStringLiteral("mille marin"));
+    QStringList listed;
+    ModalHooks::Exec = [&](QDialog& dialog) {
+        auto& d = static_cast<Tfrm_HiddenUnits&>(dialog);
+        for (int i = 0; i < d.list_Hidden->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* cat = d.list_Hidden->topLevelItem(i);
+            for (int k = 0; k < cat->childCount(); ++k) listed.append(cat->text(0) + ": " + cat->child(k)->text(0));
+        }
+        const QTreeWidgetItem* length = d.list_Hidden->findItems("Longueur", Qt::MatchExactly).value(0);
+        d.list_Hidden->setCurrentItem(length->child(0));
+        d.cmd_Restore->click();
+        d.cmd_OK->click();
+        return d.result();
+    };
+    f.W().Actions().act_Customize_HiddenUnits->trigger();
+    QCOMPARE(listed, (QStringList{"Longueur: mille", "Longueur: mille marin"}));
+    const TUnits& length = Categories->Category(Categories->GetCatPos("Length"));
+    QVERIFY(!length.Unit(length.GetUnitPos("mile")).hidden);
+    QVERIFY(length.Unit(length.GetUnitPos("nautical mile")).hidden);
 }
 
 void TestFavorites::formatOfOneCategory() {

@@ -52,7 +52,8 @@ Tfrm_AddCustUnit::Tfrm_AddCustUnit(const TUnits& cat, QWidget* owner) : Tfrm_Bas
     cmb_Unit = new QComboBox(bev_1);
     cmb_Unit->setObjectName(QStringLiteral("cmb_Unit"));
     cmb_Unit->setAccessibleName(tr("Unit the value is given in"));
-    for (const std::string& name : cat.allunits) cmb_Unit->addItem(Q(name));
+    // Shown by the names of the language in use; the catalogue's name is what is stored.
+    for (int32_t i = 1; i <= cat.count; ++i) cmb_Unit->addItem(UnitCaption(cat, i), Q(cat.Unit(i).name));
     cmb_Unit->setCurrentIndex(cmb_Unit->count() > 0 ? 0 : -1);
 
     grid->addWidget(lab_Name, 0, 0, 1, 2);
@@ -95,6 +96,8 @@ void Tfrm_AddCustUnit::IsOk() {
         cmd_OK->setEnabled(named && !txt_Val->text().isEmpty() && cmb_Unit->currentIndex() >= 0);
 }
 
+std::string Tfrm_AddCustUnit::BasedOn() const { return cmb_Unit->currentData().toString().toStdString(); }
+
 void Tfrm_AddCustUnit::showEvent(QShowEvent* event) {
     Tfrm_Base::showEvent(event);
     txt_Name->setFocus();
@@ -116,13 +119,13 @@ void Tfrm_AddCustUnit::cmd_OKClick() {
     // A built-in unit's name in the display language is taken as its English one is.
     const bool shown = IsBuiltinUnitCaption(m_cat, QString::fromStdString(name));
     for (int i = 0; i < cmb_Unit->count() && !itself; ++i)
-        if (shown || SameName(name, cmb_Unit->itemText(i).toStdString())) {
+        if (shown || SameName(name, cmb_Unit->itemData(i).toString().toStdString())) {
             Refuse(tr("The unit name you have chosen already belongs to another unit in this "
                       "category.  You must choose a unique name for this unit."),
                    txt_Name);
             return;
         }
-    if (m_mode == TMode::Modify && SameName(cmb_Unit->currentText().toStdString(), OldName)) {
+    if (m_mode == TMode::Modify && SameName(BasedOn(), OldName)) {
         Refuse(tr("You cannot base a unit's value on itself.  You must choose a different unit."), cmb_Unit);
         return;
     }

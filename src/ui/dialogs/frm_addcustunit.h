@@ -21,7 +21,7 @@ public:
         BaseUnit, // a name only: the first or the only unit of its category
     };
 
-    // cmb_Unit is filled with the units of cat, the first one selected.
+    // cmb_Unit is filled with the units of cat by their shown names, the first one selected.
     explicit Tfrm_AddCustUnit(const TUnits& cat, QWidget* owner = nullptr);
 
     QLabel* lab_Name = nullptr;
@@ -35,6 +35,9 @@ public:
     void SetMode(TMode mode);
     // The unit's name before the change, in modify mode.
     std::string OldName;
+
+    // The catalogue's name of the unit chosen in cmb_Unit, which the new unit is based on.
+    std::string BasedOn() const;
 
     // Enables OK when the input is complete.
     void IsOk();

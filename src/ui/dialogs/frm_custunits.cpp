@@ -14,6 +14,7 @@
 
 #include "catalog.h"
 #include "config.h"
+#include "displaynames.h"
 #include "frm_addcustunit.h"
 #include "frm_custcats.h"
 #include "help.h"
@@ -86,7 +87,7 @@ void Tfrm_CustUnits::FillCategories(const QStringList& tabs, const QString& curr
     });
     const QSignalBlocker block(cmb_Categories);
     cmb_Categories->clear();
-    cmb_Categories->addItems(names);
+    for (const QString& name : names) cmb_Categories->addItem(CategoryCaption(name), name);
     cmb_Categories->setCurrentIndex(static_cast<int>(names.indexOf(current)));
 }
 
@@ -151,7 +152,7 @@ void Tfrm_CustUnits::UpdateStatus() {
         const int32_t pos = cat->GetUnitPos(item->text(0).toStdString());
         if (pos < 0) continue;
         const TDefinition d = DetermineUnitConvertFactor(cat->index, pos);
-        item->setText(1, d.refIndex < 0 ? tr("(Base Unit)") : Q(d.value + " " + d.refName));
+        item->setText(1, d.refIndex < 0 ? tr("(Base Unit)") : Q(d.value) + QLatin1Char(' ') + UnitCaption(*cat, d.refIndex + 1));
     }
 }
 
@@ -186,7 +187,7 @@ void Tfrm_CustUnits::cmd_AddClick() {
         }
         if (pos > 0) {
             TUnitRec& unit = cat->Unit(pos);
-            unit.based = base ? std::string() : ToString50(d.cmb_Unit->currentText().toStdString());
+            unit.based = base ? std::string() : ToString50(d.BasedOn());
             unit.custom = true;
             list_CustUnits->addTopLevelItem(new QTreeWidgetItem(QStringList{Q(unit.name)}));
             SelectRow(list_CustUnits->topLevelItemCount() - 1);
@@ -230,7 +231,7 @@ void Tfrm_CustUnits::cmd_ModifyClick() {
     } else {
         // The value text holds only 15 digits: confirmed unchanged, the factor stays exact.
         if (d.txt_Val->text() != shownValue || d.cmb_Unit->currentIndex() != def.refIndex) unit.factor = d.Factor();
-        unit.based = ToString50(d.cmb_Unit->currentText().toStdString());
+        unit.based = ToString50(d.BasedOn());
     }
     if (newName != oldName)
         for (int32_t k = 1; k <= cat->count; ++k) {
@@ -282,7 +283,7 @@ void Tfrm_CustUnits::list_CustUnitsDblClick() {
 }
 
 void Tfrm_CustUnits::cmb_CategoriesChange() {
-    if (ChangeGroupsByName) ChangeGroupsByName(cmb_Categories->currentText().toStdString());
+    if (ChangeGroupsByName) ChangeGroupsByName(cmb_Categories->currentData().toString().toStdString());
     {
         const QSignalBlocker block(list_CustUnits);
         list_CustUnits->clear();

@@ -35,7 +35,8 @@ public:
     std::function<void(const std::string& name)> ChangeGroupsByName;
     std::function<void()> CustomizeUnits;
 
-    // Fills the category selector (sorted) and selects current.
+    // Fills the category selector with the tabs' categories (catalogue names), shown by the
+    // names of the language in use and sorted by them, and selects current.
     void FillCategories(const QStringList& tabs, const QString& current);
     // Shows the custom units of the category at position c, or a disabled list when it
     // takes none.

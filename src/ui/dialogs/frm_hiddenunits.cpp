@@ -48,10 +48,23 @@ Tfrm_HiddenUnits::Tfrm_HiddenUnits(QWidget* owner) : Tfrm_Base(owner) {
     SetDesignSize(380, 260);
 }
 
-void Tfrm_HiddenUnits::AddCategory(const QString& category, const QStringList& units) {
-    auto* parent = new QTreeWidgetItem(list_Hidden, QStringList{category});
+namespace {
+
+QTreeWidgetItem* Item(const Tfrm_HiddenUnits::TEntry& entry) {
+    auto* item = new QTreeWidgetItem(QStringList{entry.caption});
+    item->setData(0, Qt::UserRole, entry.name);
+    return item;
+}
+
+QString NameOf(const QTreeWidgetItem* item) { return item->data(0, Qt::UserRole).toString(); }
+
+} // namespace
+
+void Tfrm_HiddenUnits::AddCategory(const TEntry& category, const QList<TEntry>& units) {
+    QTreeWidgetItem* parent = Item(category);
+    list_Hidden->addTopLevelItem(parent);
     // A category stands for all its hidden units: selecting it selects them.
-    for (const QString& unit : units) new QTreeWidgetItem(parent, QStringList{unit});
+    for (const TEntry& unit : units) parent->addChild(Item(unit));
     parent->setExpanded(true);
 }
 
@@ -72,7 +85,7 @@ void Tfrm_HiddenUnits::Restore(const QList<QTreeWidgetItem*>& items) {
     }
     for (QTreeWidgetItem* unit : units) {
         QTreeWidgetItem* parent = unit->parent();
-        m_restored.append({parent->text(0), unit->text(0)});
+        m_restored.append({NameOf(parent), NameOf(unit)});
         delete unit;
         if (parent->childCount() == 0) delete parent;
     }

@@ -22,9 +22,14 @@ public:
     QPushButton* cmd_Restore;
     QPushButton* cmd_RestoreAll;
 
+    // A category or a unit: the catalogue's name and the name shown for it.
+    struct TEntry {
+        QString name;
+        QString caption;
+    };
     // Adds a category with its hidden units, in the order given.
-    void AddCategory(const QString& category, const QStringList& units);
-    // The units chosen to be shown again: (category, unit).
+    void AddCategory(const TEntry& category, const QList<TEntry>& units);
+    // The units chosen to be shown again, by their catalogue names: (category, unit).
     QList<QPair<QString, QString>> Restored() const { return m_restored; }
     // Enables the buttons for what is selected and left.
     void UpdateStatus();

@@ -14,6 +14,7 @@
 #include "catalog.h"
 #include "config.h"
 #include "conversionpanel.h"
+#include "displaynames.h"
 #include "frm_hiddenunits.h"
 #include "frm_main.h"
 #include "modal.h"
@@ -148,10 +149,10 @@ void Tfrm_Main::act_Customize_HiddenUnitsExecute() {
         const int32_t c = Categories->GetCatPos(TabText(t));
         if (c < 1) continue;
         const TUnits& cat = Categories->Category(c);
-        QStringList hidden;
+        QList<Tfrm_HiddenUnits::TEntry> hidden;
         for (int32_t i = 1; i <= cat.count; ++i)
-            if (cat.Unit(i).hidden) hidden.append(Q(cat.Unit(i).name));
-        if (!hidden.isEmpty()) dialog.AddCategory(Q(cat.name), hidden);
+            if (cat.Unit(i).hidden) hidden.append({Q(cat.Unit(i).name), UnitCaption(cat, i)});
+        if (!hidden.isEmpty()) dialog.AddCategory({Q(cat.name), CategoryCaption(cat.name)}, hidden);
     }
     dialog.UpdateStatus();
     if (ExecModal(dialog) != QDialog::Accepted) return;
