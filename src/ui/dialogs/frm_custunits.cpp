@@ -48,6 +48,8 @@ Tfrm_CustUnits::Tfrm_CustUnits(QWidget* owner) : Tfrm_Base(owner) {
     cmb_Categories = new QComboBox(bev_1);
     cmb_Categories->setObjectName(QStringLiteral("cmb_Categories"));
     cmb_Categories->setAccessibleName(tr("Custom Units In"));
+    // Every category's name shows whole, also the long ones of other languages.
+    cmb_Categories->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lab_Name->setBuddy(cmb_Categories);
     top->addWidget(lab_Name);
     top->addWidget(cmb_Categories, 1);
@@ -89,6 +91,7 @@ void Tfrm_CustUnits::FillCategories(const QStringList& tabs, const QString& curr
     cmb_Categories->clear();
     for (const QString& name : names) cmb_Categories->addItem(CategoryCaption(name), name);
     cmb_Categories->setCurrentIndex(static_cast<int>(names.indexOf(current)));
+    cmb_Categories->setMinimumWidth(cmb_Categories->sizeHint().width());
 }
 
 void Tfrm_CustUnits::ShowCategory(int32_t c) {
@@ -121,6 +124,7 @@ void Tfrm_CustUnits::CascadeOver(const QWidget* dialog) {
 
 void Tfrm_CustUnits::showEvent(QShowEvent* event) {
     Tfrm_Base::showEvent(event);
+    resize(size().expandedTo(minimumSizeHint()));
     if (list_CustUnits->isEnabled())
         list_CustUnits->setFocus();
     else
