@@ -177,6 +177,147 @@
         <source>invalid base-%1 number</source>
         <translation>ungültige Zahl zur Basis %1</translation>
     </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the day of exchange rates</comment>
+        <translation>d. MMM yyyy</translation>
+    </message>
+    <message>
+        <source>exchange rates are being fetched already</source>
+        <translation>die Wechselkurse werden bereits abgerufen</translation>
+    </message>
+    <message>
+        <source>the rates&apos; address %1 is no web address</source>
+        <translation>die Adresse der Kurse, %1, ist keine Webadresse</translation>
+    </message>
+    <message>
+        <source>the network module is missing</source>
+        <translation>das Netzwerkmodul fehlt</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>keine Antwort innerhalb von %1 s</translation>
+    </message>
+    <message>
+        <source>the exchange was broken off</source>
+        <translation>die Übertragung wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>the server sent a redirect that is not followed</source>
+        <translation>der Server leitete auf eine Adresse um, der nicht gefolgt wird</translation>
+    </message>
+    <message>
+        <source>this system offers no secure connections</source>
+        <translation>dieses System bietet keine sicheren Verbindungen</translation>
+    </message>
+    <message>
+        <source>the reply&apos;s head is too large</source>
+        <translation>der Kopf der Antwort ist zu groß</translation>
+    </message>
+    <message>
+        <source>the reply is no web page</source>
+        <translation>die Antwort ist keine Webseite</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>der Server antwortete mit Status %1</translation>
+    </message>
+    <message>
+        <source>the reply is larger than %1 bytes</source>
+        <translation>die Antwort ist größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>the reply is broken</source>
+        <translation>die Antwort ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the reply was cut short</source>
+        <translation>die Antwort brach vorzeitig ab</translation>
+    </message>
+    <message>
+        <source>the connection failed</source>
+        <translation>die Verbindung ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>the answer is too large for a rates file</source>
+        <translation>die Antwort ist zu groß für eine Kursdatei</translation>
+    </message>
+    <message>
+        <source>the rates&apos; date %1 is not a date</source>
+        <translation>das Datum der Kurse, %1, ist kein Datum</translation>
+    </message>
+    <message>
+        <source>the answer lists a currency code that is none</source>
+        <translation>die Antwort nennt einen ungültigen Währungscode</translation>
+    </message>
+    <message>
+        <source>the rate of %1 is not a positive number</source>
+        <translation>der Kurs von %1 ist keine positive Zahl</translation>
+    </message>
+    <message>
+        <source>the answer lists too many currencies</source>
+        <translation>die Antwort nennt zu viele Währungen</translation>
+    </message>
+    <message>
+        <source>the answer lists %1 twice</source>
+        <translation>die Antwort nennt %1 zweimal</translation>
+    </message>
+    <message>
+        <source>the answer holds no dated rates</source>
+        <translation>die Antwort enthält keine datierten Kurse</translation>
+    </message>
+    <message>
+        <source>the answer is incomplete</source>
+        <translation>die Antwort ist unvollständig</translation>
+    </message>
+    <message>
+        <source>the answer holds no rates</source>
+        <translation>die Antwort enthält keine Kurse</translation>
+    </message>
+    <message>
+        <source>no exchange rates have been fetched yet</source>
+        <translation>es wurden noch keine Wechselkurse abgerufen</translation>
+    </message>
+    <message>
+        <source>the answer is dated %1, which has not come yet</source>
+        <translation>die Antwort trägt das Datum %1, das noch in der Zukunft liegt</translation>
+    </message>
+    <message>
+        <source>the answer (%1) is older than the rates kept (%2)</source>
+        <translation>die Antwort (%1) ist älter als die gespeicherten Kurse (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is no rates file</source>
+        <translation>%1 ist keine Kursdatei</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>No exchange rates yet: use %1</source>
+        <translation>Noch keine Wechselkurse: Rufen Sie „%1“ auf</translation>
+    </message>
+    <message>
+        <source>Rates of %1, %2</source>
+        <translation>Kurse vom %1, %2</translation>
+    </message>
+    <message>
+        <source>European Central Bank</source>
+        <translation>Europäische Zentralbank</translation>
+    </message>
+    <message>
+        <source>no exchange rates yet: use %1</source>
+        <translation>noch keine Wechselkurse: Rufen Sie „%1“ auf</translation>
+    </message>
+    <message>
+        <source>no rate for this currency in the rates of %1</source>
+        <translation>kein Kurs für diese Währung in den Kursen vom %1</translation>
+    </message>
 </context>
 <context>
     <name>Quantara</name>

@@ -177,6 +177,147 @@
         <source>invalid base-%1 number</source>
         <translation>número no válido en base %1</translation>
     </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the day of exchange rates</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>exchange rates are being fetched already</source>
+        <translation>ya se están descargando los tipos de cambio</translation>
+    </message>
+    <message>
+        <source>the rates&apos; address %1 is no web address</source>
+        <translation>la dirección de los tipos, %1, no es una dirección web</translation>
+    </message>
+    <message>
+        <source>the network module is missing</source>
+        <translation>falta el módulo de red</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>sin respuesta en %1 s</translation>
+    </message>
+    <message>
+        <source>the exchange was broken off</source>
+        <translation>el intercambio se interrumpió</translation>
+    </message>
+    <message>
+        <source>the server sent a redirect that is not followed</source>
+        <translation>el servidor envió una redirección que no se sigue</translation>
+    </message>
+    <message>
+        <source>this system offers no secure connections</source>
+        <translation>este sistema no ofrece conexiones seguras</translation>
+    </message>
+    <message>
+        <source>the reply&apos;s head is too large</source>
+        <translation>la cabecera de la respuesta es demasiado grande</translation>
+    </message>
+    <message>
+        <source>the reply is no web page</source>
+        <translation>la respuesta no es una página web</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>el servidor respondió con el estado %1</translation>
+    </message>
+    <message>
+        <source>the reply is larger than %1 bytes</source>
+        <translation>la respuesta supera los %1 bytes</translation>
+    </message>
+    <message>
+        <source>the reply is broken</source>
+        <translation>la respuesta está dañada</translation>
+    </message>
+    <message>
+        <source>the reply was cut short</source>
+        <translation>la respuesta se cortó antes de tiempo</translation>
+    </message>
+    <message>
+        <source>the connection failed</source>
+        <translation>la conexión falló</translation>
+    </message>
+    <message>
+        <source>the answer is too large for a rates file</source>
+        <translation>la respuesta es demasiado grande para un archivo de tipos</translation>
+    </message>
+    <message>
+        <source>the rates&apos; date %1 is not a date</source>
+        <translation>la fecha de los tipos, %1, no es una fecha</translation>
+    </message>
+    <message>
+        <source>the answer lists a currency code that is none</source>
+        <translation>la respuesta incluye un código de moneda no válido</translation>
+    </message>
+    <message>
+        <source>the rate of %1 is not a positive number</source>
+        <translation>el tipo de %1 no es un número positivo</translation>
+    </message>
+    <message>
+        <source>the answer lists too many currencies</source>
+        <translation>la respuesta incluye demasiadas monedas</translation>
+    </message>
+    <message>
+        <source>the answer lists %1 twice</source>
+        <translation>la respuesta incluye %1 dos veces</translation>
+    </message>
+    <message>
+        <source>the answer holds no dated rates</source>
+        <translation>la respuesta no contiene tipos con fecha</translation>
+    </message>
+    <message>
+        <source>the answer is incomplete</source>
+        <translation>la respuesta está incompleta</translation>
+    </message>
+    <message>
+        <source>the answer holds no rates</source>
+        <translation>la respuesta no contiene tipos</translation>
+    </message>
+    <message>
+        <source>no exchange rates have been fetched yet</source>
+        <translation>aún no se ha descargado ningún tipo de cambio</translation>
+    </message>
+    <message>
+        <source>the answer is dated %1, which has not come yet</source>
+        <translation>la respuesta tiene fecha del %1, que aún no ha llegado</translation>
+    </message>
+    <message>
+        <source>the answer (%1) is older than the rates kept (%2)</source>
+        <translation>la respuesta (%1) es anterior a los tipos guardados (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is no rates file</source>
+        <translation>%1 no es un archivo de tipos</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>no se puede leer %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>no se pudo escribir %1</translation>
+    </message>
+    <message>
+        <source>No exchange rates yet: use %1</source>
+        <translation>Aún no hay tipos de cambio: use «%1»</translation>
+    </message>
+    <message>
+        <source>Rates of %1, %2</source>
+        <translation>Tipos del %1, %2</translation>
+    </message>
+    <message>
+        <source>European Central Bank</source>
+        <translation>Banco Central Europeo</translation>
+    </message>
+    <message>
+        <source>no exchange rates yet: use %1</source>
+        <translation>aún no hay tipos de cambio: use «%1»</translation>
+    </message>
+    <message>
+        <source>no rate for this currency in the rates of %1</source>
+        <translation>no hay tipo para esta moneda en los tipos del %1</translation>
+    </message>
 </context>
 <context>
     <name>Quantara</name>

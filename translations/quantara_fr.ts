@@ -177,6 +177,147 @@
         <source>invalid base-%1 number</source>
         <translation>nombre invalide en base %1</translation>
     </message>
+    <message>
+        <source>d MMM yyyy</source>
+        <comment>the day of exchange rates</comment>
+        <translation>d MMM yyyy</translation>
+    </message>
+    <message>
+        <source>exchange rates are being fetched already</source>
+        <translation>les taux de change sont déjà en cours de téléchargement</translation>
+    </message>
+    <message>
+        <source>the rates&apos; address %1 is no web address</source>
+        <translation>l&apos;adresse des taux, %1, n&apos;est pas une adresse web</translation>
+    </message>
+    <message>
+        <source>the network module is missing</source>
+        <translation>le module réseau est absent</translation>
+    </message>
+    <message>
+        <source>no answer within %1 s</source>
+        <translation>pas de réponse en %1 s</translation>
+    </message>
+    <message>
+        <source>the exchange was broken off</source>
+        <translation>l&apos;échange a été interrompu</translation>
+    </message>
+    <message>
+        <source>the server sent a redirect that is not followed</source>
+        <translation>le serveur a renvoyé vers une adresse qui n&apos;est pas suivie</translation>
+    </message>
+    <message>
+        <source>this system offers no secure connections</source>
+        <translation>ce système n&apos;offre pas de connexions sécurisées</translation>
+    </message>
+    <message>
+        <source>the reply&apos;s head is too large</source>
+        <translation>l&apos;en-tête de la réponse est trop volumineux</translation>
+    </message>
+    <message>
+        <source>the reply is no web page</source>
+        <translation>la réponse n&apos;est pas une page web</translation>
+    </message>
+    <message>
+        <source>the server answered with status %1</source>
+        <translation>le serveur a répondu avec le statut %1</translation>
+    </message>
+    <message>
+        <source>the reply is larger than %1 bytes</source>
+        <translation>la réponse dépasse %1 octets</translation>
+    </message>
+    <message>
+        <source>the reply is broken</source>
+        <translation>la réponse est corrompue</translation>
+    </message>
+    <message>
+        <source>the reply was cut short</source>
+        <translation>la réponse a été tronquée</translation>
+    </message>
+    <message>
+        <source>the connection failed</source>
+        <translation>la connexion a échoué</translation>
+    </message>
+    <message>
+        <source>the answer is too large for a rates file</source>
+        <translation>la réponse est trop volumineuse pour un fichier de taux</translation>
+    </message>
+    <message>
+        <source>the rates&apos; date %1 is not a date</source>
+        <translation>la date des taux, %1, n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>the answer lists a currency code that is none</source>
+        <translation>la réponse contient un code de devise non valide</translation>
+    </message>
+    <message>
+        <source>the rate of %1 is not a positive number</source>
+        <translation>le taux de %1 n&apos;est pas un nombre positif</translation>
+    </message>
+    <message>
+        <source>the answer lists too many currencies</source>
+        <translation>la réponse contient trop de devises</translation>
+    </message>
+    <message>
+        <source>the answer lists %1 twice</source>
+        <translation>la réponse contient %1 deux fois</translation>
+    </message>
+    <message>
+        <source>the answer holds no dated rates</source>
+        <translation>la réponse ne contient aucun taux daté</translation>
+    </message>
+    <message>
+        <source>the answer is incomplete</source>
+        <translation>la réponse est incomplète</translation>
+    </message>
+    <message>
+        <source>the answer holds no rates</source>
+        <translation>la réponse ne contient aucun taux</translation>
+    </message>
+    <message>
+        <source>no exchange rates have been fetched yet</source>
+        <translation>aucun taux de change n&apos;a encore été téléchargé</translation>
+    </message>
+    <message>
+        <source>the answer is dated %1, which has not come yet</source>
+        <translation>la réponse est datée du %1, une date encore à venir</translation>
+    </message>
+    <message>
+        <source>the answer (%1) is older than the rates kept (%2)</source>
+        <translation>la réponse (%1) est plus ancienne que les taux conservés (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is no rates file</source>
+        <translation>%1 n&apos;est pas un fichier de taux</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n&apos;a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>No exchange rates yet: use %1</source>
+        <translation>Pas encore de taux de change : utilisez «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Rates of %1, %2</source>
+        <translation>Taux du %1, %2</translation>
+    </message>
+    <message>
+        <source>European Central Bank</source>
+        <translation>Banque centrale européenne</translation>
+    </message>
+    <message>
+        <source>no exchange rates yet: use %1</source>
+        <translation>pas encore de taux de change : utilisez «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>no rate for this currency in the rates of %1</source>
+        <translation>aucun taux pour cette devise dans les taux du %1</translation>
+    </message>
 </context>
 <context>
     <name>Quantara</name>

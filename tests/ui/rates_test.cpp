@@ -21,6 +21,7 @@
 #include "rates.h"
 #include "ratesupdate.h"
 #include "store.h"
+#include "translations.h"
 #include "versionquery.h"
 #include "windowfixture.h"
 
@@ -104,6 +105,8 @@ class TestRates : public QObject {
     void theWaitIsBounded();
     void noFetchAtStartUpNorWhenTurnedOff();
     void updateRatesOption();
+    void inTheLanguageShown_data();
+    void inTheLanguageShown();
 
   private:
     // The window showing "Currency" with these rates' address, automatic fetching as given.
@@ -304,6 +307,53 @@ void TestRates::updateRatesOption() {
     QVERIFY2(err.contains("the exchange rates could not be updated: the answer holds no dated rates"), err.constData());
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), Daily(day, "1.0921"));
+}
+
+void TestRates::inTheLanguageShown_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("none");    // the line before any rates were fetched
+    QTest::addColumn<QString>("failure"); // the reason of a page not found
+    QTest::addColumn<QString>("caption"); // the line with the rates of a day, the day in the format given
+    QTest::addColumn<QString>("day");
+    QTest::newRow("German") << "de" << "Noch keine Wechselkurse: Rufen Sie „Wechselkurse aktualisieren“ auf"
+                            << "der Server antwortete mit Status 404" << "Kurse vom %1, Europäische Zentralbank"
+                            << "d. MMM yyyy";
+    QTest::newRow("French") << "fr"
+                            << "Pas encore de taux de change : utilisez « Mettre à jour les taux de "
+                               "change »"
+                            << "le serveur a répondu avec le statut 404"
+                            << "Taux du %1, Banque centrale européenne" << "d MMM yyyy";
+    QTest::newRow("Spanish") << "es" << "Aún no hay tipos de cambio: use «Actualizar tipos de cambio»"
+                             << "el servidor respondió con el estado 404" << "Tipos del %1, Banco Central Europeo"
+                             << "d MMM yyyy";
+}
+
+// The rates' line, the result without rates and the reasons of a failed fetch in the language
+// of the window's texts, the day as that language writes it.
+void TestRates::inTheLanguageShown() {
+    QFETCH(QString, language);
+    QFETCH(QString, none);
+    QFETCH(QString, failure);
+    QFETCH(QString, caption);
+    QFETCH(QString, day);
+    QVERIFY(InstallTranslations(language));
+    struct TEnglishAgain {
+        ~TEnglishAgain() { InstallTranslations(QStringLiteral("en")); }
+    } englishAgain;
+    const auto f = OpenOnCurrency(false);
+    QCOMPARE(RatesLine(*f)->text(), none);
+    f->Type(QStringLiteral("100"));
+    QCOMPARE(f->Out(), none.left(1).toLower() + none.mid(1));
+
+    bank->reply = "HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+    f->W().Actions().act_Action_UpdateRates->trigger();
+    QCOMPARE(f->messages.size(), std::size_t(1));
+    QVERIFY2(f->messages.front().text.contains(QStringLiteral("127.0.0.1: ") + failure), qPrintable(f->messages.front().text));
+    QVERIFY2(RatesLine(*f)->text().contains(failure), qPrintable(RatesLine(*f)->text()));
+
+    bank->reply = Ok(Daily(this->day, "1.25"));
+    f->W().Actions().act_Action_UpdateRates->trigger();
+    QCOMPARE(RatesLine(*f)->text(), caption.arg(QLocale(language).toString(this->day, day)));
 }
 
 QUANTARA_UI_TEST_MAIN(TestRates)

@@ -10,6 +10,7 @@
 #include "conversionpanel.h"
 #include "currency.h"
 #include "frm_main.h"
+#include "messagetext.h"
 #include "ratesupdate.h"
 #include "versionquery.h"
 
@@ -31,7 +32,7 @@ bool Tfrm_Main::ShowsCurrency() const {
 
 void Tfrm_Main::ShowRatesLine() {
     if (!ShowsCurrency()) return;
-    QString text = QString::fromStdString(RatesCaption());
+    QString text = RatesCaptionShown();
     if (!m_ratesFailure.isEmpty()) text += QLatin1Char(' ') + tr("(update failed: %1)").arg(m_ratesFailure);
     pan->SetRatesCaption(text);
 }
@@ -59,7 +60,7 @@ void Tfrm_Main::UpdateExchangeRates(bool automatic) {
         ApplyRates(Categories->Category(CurrencyCat), *r.rates);
         if (ShowsCurrency()) Categories->DoConversion();
     } else {
-        m_ratesFailure = QString::fromStdString(r.message);
+        m_ratesFailure = RatesReasonShown(r.message);
     }
     ShowRatesLine();
     if (!r.ok && !automatic)

@@ -1,10 +1,14 @@
 #include "messagetext.h"
 
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "currency.h"
 #include "resulttext.h"
+#include "translations.h"
 
 namespace {
 
@@ -81,9 +85,115 @@ QString Fill(const QString& pattern, const QStringList& args) {
     return out;
 }
 
+// The name of the command that fetches the rates, as the Action menu shows it.
+QString UpdateRatesCommand() {
+    return QCoreApplication::translate("TMainActions", "Update &Exchange Rates").remove(QLatin1Char('&'));
+}
+
+// A day of the rates as the language shown writes it: "11 Dec 2026", "11. Dez. 2026".
+QString DateShown(const QDate& date) {
+    const QString format = QCoreApplication::translate("Messages", "d MMM yyyy", "the day of exchange rates");
+    return QLocale(InstalledLanguage()).toString(date, format);
+}
+
+QString DateShown(const std::chrono::year_month_day& d) {
+    return DateShown(QDate(static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+                           static_cast<int>(static_cast<unsigned>(d.day()))));
+}
+
+// "2026-12-11" as the day it names; any other text as it is.
+QString IsoDateShown(const QString& text) {
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    return date.isValid() ? DateShown(date) : text;
+}
+
+// The reasons of a failed fetch of the rates, as the program and its network module write
+// them; what a pattern captures fills %1, %2... in turn.
+struct TReason {
+    const char* pattern;
+    const char* text;
+    enum class TArgs { Plain, Dates, Quoted } args = TArgs::Plain; // Dates: ISO dates, shown as the language writes days
+};
+
+const TReason Reasons[] = {
+    {"^exchange rates are being fetched already$",
+     QT_TRANSLATE_NOOP("Messages", "exchange rates are being fetched already")},
+    {"^the rates' address (.*) is no web address$",
+     QT_TRANSLATE_NOOP("Messages", "the rates' address %1 is no web address")},
+    {"^the network module is missing$", QT_TRANSLATE_NOOP("Messages", "the network module is missing")},
+    {"^no answer within (\\d+) s$", QT_TRANSLATE_NOOP("Messages", "no answer within %1 s")},
+    {"^the exchange was broken off$", QT_TRANSLATE_NOOP("Messages", "the exchange was broken off")},
+    {"^the server sent a redirect that is not followed$",
+     QT_TRANSLATE_NOOP("Messages", "the server sent a redirect that is not followed")},
+    {"^this system offers no secure connections$",
+     QT_TRANSLATE_NOOP("Messages", "this system offers no secure connections")},
+    {"^the reply's head is too large$", QT_TRANSLATE_NOOP("Messages", "the reply's head is too large")},
+    {"^the reply is no web page$", QT_TRANSLATE_NOOP("Messages", "the reply is no web page")},
+    {"^the server answered with status (\\d+)$", QT_TRANSLATE_NOOP("Messages", "the server answered with status %1")},
+    {"^the reply is larger than (\\d+) bytes$", QT_TRANSLATE_NOOP("Messages", "the reply is larger than %1 bytes")},
+    {"^the reply is broken$", QT_TRANSLATE_NOOP("Messages", "the reply is broken")},
+    {"^the reply was cut short$", QT_TRANSLATE_NOOP("Messages", "the reply was cut short")},
+    {"^the connection failed$", QT_TRANSLATE_NOOP("Messages", "the connection failed")},
+    {"^the answer is too large for a rates file$",
+     QT_TRANSLATE_NOOP("Messages", "the answer is too large for a rates file")},
+    {"^the rates' date \"(.*)\" is not a date$", QT_TRANSLATE_NOOP("Messages", "the rates' date %1 is not a date"),
+     TReason::TArgs::Quoted},
+    {"^the answer lists a currency code that is none$",
+     QT_TRANSLATE_NOOP("Messages", "the answer lists a currency code that is none")},
+    {"^the rate of (.*) is not a positive number$",
+     QT_TRANSLATE_NOOP("Messages", "the rate of %1 is not a positive number")},
+    {"^the answer lists too many currencies$", QT_TRANSLATE_NOOP("Messages", "the answer lists too many currencies")},
+    {"^the answer lists (.*) twice$", QT_TRANSLATE_NOOP("Messages", "the answer lists %1 twice")},
+    {"^the answer holds no dated rates$", QT_TRANSLATE_NOOP("Messages", "the answer holds no dated rates")},
+    {"^the answer is incomplete$", QT_TRANSLATE_NOOP("Messages", "the answer is incomplete")},
+    {"^the answer holds no rates$", QT_TRANSLATE_NOOP("Messages", "the answer holds no rates")},
+    {"^no exchange rates have been fetched yet$", QT_TRANSLATE_NOOP("Messages", "no exchange rates have been fetched yet")},
+    {"^the answer is dated (\\d{4}-\\d{2}-\\d{2}), which has not come yet$",
+     QT_TRANSLATE_NOOP("Messages", "the answer is dated %1, which has not come yet"), TReason::TArgs::Dates},
+    {"^the answer \\((\\d{4}-\\d{2}-\\d{2})\\) is older than the rates kept \\((\\d{4}-\\d{2}-\\d{2})\\)$",
+     QT_TRANSLATE_NOOP("Messages", "the answer (%1) is older than the rates kept (%2)"), TReason::TArgs::Dates},
+    {"^(.*) is no rates file$", QT_TRANSLATE_NOOP("Messages", "%1 is no rates file")},
+    {"^(.*) cannot be read$", QT_TRANSLATE_NOOP("Messages", "%1 cannot be read")},
+    {"^(.*) could not be written$", QT_TRANSLATE_NOOP("Messages", "%1 could not be written")},
+};
+
 } // namespace
 
+QString RatesCaptionShown() {
+    const std::optional<TExchangeRates>& rates = AppliedRates();
+    if (!rates) return Fill(Tr(QT_TRANSLATE_NOOP("Messages", "No exchange rates yet: use %1")), {UpdateRatesCommand()});
+    return Fill(Tr(QT_TRANSLATE_NOOP("Messages", "Rates of %1, %2")),
+                {DateShown(rates->date), Tr(QT_TRANSLATE_NOOP("Messages", "European Central Bank"))});
+}
+
+QString RatesReasonShown(const std::string& text) {
+    const QString english = Q(text);
+    for (const TReason& reason : Reasons) {
+        const QRegularExpression re(QString::fromLatin1(reason.pattern));
+        const QRegularExpressionMatch m = re.match(english);
+        if (!m.hasMatch()) continue;
+        QStringList args;
+        for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
+            const QString part = m.captured(i);
+            args.append(reason.args == TReason::TArgs::Dates    ? IsoDateShown(part)
+                        : reason.args == TReason::TArgs::Quoted ? Quote(part)
+                                                                : part);
+        }
+        return Fill(Tr(reason.text), args);
+    }
+    // "host: reason", "file: reason": the place as it is, the reason in the language shown.
+    if (const qsizetype colon = english.lastIndexOf(QLatin1String(": ")); colon > 0)
+        return english.left(colon + 2) + RatesReasonShown(text.substr(static_cast<std::size_t>(colon) + 2));
+    return english;
+}
+
 QString ResultShown(const std::string& text) {
+    if (text == "no exchange rates yet: use Update Exchange Rates")
+        return Fill(Tr(QT_TRANSLATE_NOOP("Messages", "no exchange rates yet: use %1")), {UpdateRatesCommand()});
+    static const QRegularExpression noRate(QStringLiteral("^no rate for this currency in the rates of (\\d{4}-\\d{2}-\\d{2})$"));
+    if (const QRegularExpressionMatch m = noRate.match(Q(text)); m.hasMatch())
+        return Fill(Tr(QT_TRANSLATE_NOOP("Messages", "no rate for this currency in the rates of %1")),
+                    {IsoDateShown(m.captured(1))});
     if (!IsConversionErrorText(text)) return Q(text);
     for (const char* e : ErrorTexts)
         if (text == e) return Tr(e);

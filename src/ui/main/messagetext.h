@@ -13,3 +13,11 @@ QString ResultShown(const std::string& text);
 // A message or note of the words reader ("unknown unit "fot"; did you mean "foot"?") in the
 // language shown.
 QString PhraseMessageShown(const std::string& text);
+
+// The line under the result in "Currency": "Rates of 11 Dec 2026, European Central Bank", or
+// that there are none yet, naming the command that fetches them.
+QString RatesCaptionShown();
+
+// Why fetching or reading the exchange rates failed ("no answer within 10 s"), in the language
+// shown; a reason of a form not known here, such as the system's, stays as it is.
+QString RatesReasonShown(const std::string& text);
