@@ -325,6 +325,74 @@
         <source>An unexpected error occurred.</source>
         <translation>Ein unerwarteter Fehler ist aufgetreten.</translation>
     </message>
+    <message>
+        <source>Usage: quantara [--quick | --convert PHRASE [--category CATEGORY]]
+A desktop unit converter.
+
+  --quick         show the quick conversion: a small window for a conversion in words
+                  (&quot;5 mi to km&quot;); Enter copies it, Esc closes it. A running Quantara
+                  shows it; otherwise Quantara starts with only that window.
+  --convert PHRASE
+                  show a conversion in words (&quot;5 mi to km&quot;) as the words field
+                  (Ctrl+K) does; a running Quantara switches to it.
+  --category CATEGORY
+                  with --convert: where the phrase has several readings, take the
+                  one in CATEGORY
+</source>
+        <translation>Aufruf: quantara [--quick | --convert AUSDRUCK [--category KATEGORIE]]
+Ein Einheitenumrechner für den Desktop.
+
+  --quick         zeigt die Schnellumrechnung: ein kleines Fenster für eine Umrechnung
+                  in Worten („5 Meilen in km“); die Eingabetaste kopiert sie, Esc
+                  schließt es. Ein laufendes Quantara zeigt es; sonst startet Quantara
+                  nur mit diesem Fenster.
+  --convert AUSDRUCK
+                  zeigt eine Umrechnung in Worten („5 Meilen in km“) wie das Wortfeld
+                  (Strg+K); ein laufendes Quantara wechselt zu ihr.
+  --category KATEGORIE
+                  mit --convert: hat der Ausdruck mehrere Lesarten, gilt die in
+                  KATEGORIE
+</translation>
+    </message>
+    <message>
+        <source>  --check-update  ask the maker&apos;s web site for the latest version, print it beside
+                  this one and exit (status 1 when no answer came), without a window
+</source>
+        <translation>  --check-update  fragt die Website des Herstellers nach der neuesten Version, gibt sie
+                  neben dieser aus und endet (Status 1, wenn keine Antwort kam), ohne
+                  Fenster
+</translation>
+    </message>
+    <message>
+        <source>  --update-rates  fetch the exchange rates into the file the window reads, without
+                  a window; print their date (YYYY-MM-DD), or the reason they could
+                  not be fetched, and exit
+  --help          print this help and exit
+  --version       print the version and exit
+</source>
+        <translation>  --update-rates  lädt die Wechselkurse in die Datei, die das Fenster liest, ohne
+                  Fenster; gibt ihr Datum (JJJJ-MM-TT) aus oder den Grund, warum sie
+                  nicht geladen werden konnten, und endet
+  --help          gibt diese Hilfe aus und endet
+  --version       gibt die Version aus und endet
+</translation>
+    </message>
+    <message>
+        <source>quantara: the network module cannot be loaded: %1</source>
+        <translation>quantara: das Netzwerkmodul kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <source>quantara: --update-rates takes no other option</source>
+        <translation>quantara: --update-rates nimmt keine weitere Option an</translation>
+    </message>
+    <message>
+        <source>quantara: the exchange rates could not be updated: %1</source>
+        <translation>quantara: die Wechselkurse konnten nicht aktualisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>quantara: unknown option %1</source>
+        <translation>quantara: unbekannte Option %1</translation>
+    </message>
 </context>
 <context>
     <name>TCategoryList</name>

@@ -325,6 +325,73 @@
         <source>An unexpected error occurred.</source>
         <translation>Se ha producido un error inesperado.</translation>
     </message>
+    <message>
+        <source>Usage: quantara [--quick | --convert PHRASE [--category CATEGORY]]
+A desktop unit converter.
+
+  --quick         show the quick conversion: a small window for a conversion in words
+                  (&quot;5 mi to km&quot;); Enter copies it, Esc closes it. A running Quantara
+                  shows it; otherwise Quantara starts with only that window.
+  --convert PHRASE
+                  show a conversion in words (&quot;5 mi to km&quot;) as the words field
+                  (Ctrl+K) does; a running Quantara switches to it.
+  --category CATEGORY
+                  with --convert: where the phrase has several readings, take the
+                  one in CATEGORY
+</source>
+        <translation>Uso: quantara [--quick | --convert EXPRESIÓN [--category CATEGORÍA]]
+Un conversor de unidades para el escritorio.
+
+  --quick         muestra la conversión rápida: una ventana pequeña para una conversión
+                  en palabras («5 millas a km»); Intro la copia, Esc la cierra. Un
+                  Quantara en marcha la muestra; si no, Quantara se inicia solo con
+                  esa ventana.
+  --convert EXPRESIÓN
+                  muestra una conversión en palabras («5 millas a km») como lo hace el
+                  campo de palabras (Ctrl+K); un Quantara en marcha pasa a ella.
+  --category CATEGORÍA
+                  con --convert: si la expresión admite varias lecturas, toma la de
+                  CATEGORÍA
+</translation>
+    </message>
+    <message>
+        <source>  --check-update  ask the maker&apos;s web site for the latest version, print it beside
+                  this one and exit (status 1 when no answer came), without a window
+</source>
+        <translation>  --check-update  pregunta al sitio web del fabricante por la última versión, la muestra
+                  junto a esta y termina (estado 1 si no hubo respuesta), sin ventana
+</translation>
+    </message>
+    <message>
+        <source>  --update-rates  fetch the exchange rates into the file the window reads, without
+                  a window; print their date (YYYY-MM-DD), or the reason they could
+                  not be fetched, and exit
+  --help          print this help and exit
+  --version       print the version and exit
+</source>
+        <translation>  --update-rates  descarga los tipos de cambio en el archivo que lee la ventana, sin
+                  ventana; muestra su fecha (AAAA-MM-DD), o el motivo por el que no se
+                  pudieron descargar, y termina
+  --help          muestra esta ayuda y termina
+  --version       muestra la versión y termina
+</translation>
+    </message>
+    <message>
+        <source>quantara: the network module cannot be loaded: %1</source>
+        <translation>quantara: no se puede cargar el módulo de red: %1</translation>
+    </message>
+    <message>
+        <source>quantara: --update-rates takes no other option</source>
+        <translation>quantara: --update-rates no admite ninguna otra opción</translation>
+    </message>
+    <message>
+        <source>quantara: the exchange rates could not be updated: %1</source>
+        <translation>quantara: no se pudieron actualizar los tipos de cambio: %1</translation>
+    </message>
+    <message>
+        <source>quantara: unknown option %1</source>
+        <translation>quantara: opción desconocida %1</translation>
+    </message>
 </context>
 <context>
     <name>TCategoryList</name>

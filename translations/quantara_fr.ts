@@ -325,6 +325,73 @@
         <source>An unexpected error occurred.</source>
         <translation>Une erreur inattendue s’est produite.</translation>
     </message>
+    <message>
+        <source>Usage: quantara [--quick | --convert PHRASE [--category CATEGORY]]
+A desktop unit converter.
+
+  --quick         show the quick conversion: a small window for a conversion in words
+                  (&quot;5 mi to km&quot;); Enter copies it, Esc closes it. A running Quantara
+                  shows it; otherwise Quantara starts with only that window.
+  --convert PHRASE
+                  show a conversion in words (&quot;5 mi to km&quot;) as the words field
+                  (Ctrl+K) does; a running Quantara switches to it.
+  --category CATEGORY
+                  with --convert: where the phrase has several readings, take the
+                  one in CATEGORY
+</source>
+        <translation>Utilisation : quantara [--quick | --convert EXPRESSION [--category CATÉGORIE]]
+Un convertisseur d&apos;unités pour le bureau.
+
+  --quick         affiche la conversion rapide : une petite fenêtre pour une conversion
+                  en toutes lettres (« 5 milles en km ») ; Entrée la copie, Échap la
+                  ferme. Un Quantara déjà lancé l&apos;affiche ; sinon Quantara démarre avec
+                  cette seule fenêtre.
+  --convert EXPRESSION
+                  affiche une conversion en toutes lettres (« 5 milles en km ») comme
+                  le champ de saisie en mots (Ctrl+K) ; un Quantara déjà lancé y passe.
+  --category CATÉGORIE
+                  avec --convert : si l&apos;expression a plusieurs lectures, retient celle
+                  de CATÉGORIE
+</translation>
+    </message>
+    <message>
+        <source>  --check-update  ask the maker&apos;s web site for the latest version, print it beside
+                  this one and exit (status 1 when no answer came), without a window
+</source>
+        <translation>  --check-update  demande au site web de l&apos;éditeur la dernière version, l&apos;affiche à côté
+                  de celle-ci et quitte (état 1 sans réponse), sans fenêtre
+</translation>
+    </message>
+    <message>
+        <source>  --update-rates  fetch the exchange rates into the file the window reads, without
+                  a window; print their date (YYYY-MM-DD), or the reason they could
+                  not be fetched, and exit
+  --help          print this help and exit
+  --version       print the version and exit
+</source>
+        <translation>  --update-rates  télécharge les taux de change dans le fichier que lit la fenêtre, sans
+                  fenêtre ; affiche leur date (AAAA-MM-JJ), ou la raison de l&apos;échec, et
+                  quitte
+  --help          affiche cette aide et quitte
+  --version       affiche la version et quitte
+</translation>
+    </message>
+    <message>
+        <source>quantara: the network module cannot be loaded: %1</source>
+        <translation>quantara : le module réseau ne peut pas être chargé : %1</translation>
+    </message>
+    <message>
+        <source>quantara: --update-rates takes no other option</source>
+        <translation>quantara : --update-rates ne prend aucune autre option</translation>
+    </message>
+    <message>
+        <source>quantara: the exchange rates could not be updated: %1</source>
+        <translation>quantara : les taux de change n&apos;ont pas pu être mis à jour : %1</translation>
+    </message>
+    <message>
+        <source>quantara: unknown option %1</source>
+        <translation>quantara : option inconnue %1</translation>
+    </message>
 </context>
 <context>
     <name>TCategoryList</name>

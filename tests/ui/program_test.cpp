@@ -96,9 +96,21 @@ void TestProgram::printedOptions_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("err");
-    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: quantara [--quick | --convert PHRASE [--category CATEGORY]]" << "";
-    QTest::newRow("version") << QStringList{"--version"} << 0 << "Quantara 1." << "";
-    QTest::newRow("unknown") << QStringList{"--quik"} << 2 << "" << "quantara: unknown option --quik";
+    QTest::addColumn<QString>("locale"); // LANG; empty: as the tests run
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: quantara [--quick | --convert PHRASE [--category CATEGORY]]"
+                          << "" << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "Quantara 1." << "" << "";
+    QTest::newRow("unknown") << QStringList{"--quik"} << 2 << "" << "quantara: unknown option --quik" << "";
+    QTest::newRow("help in German") << QStringList{"--help"} << 0 << "Aufruf: quantara [--quick | --convert AUSDRUCK"
+                                    << "" << "de_DE.UTF-8";
+    QTest::newRow("help in Spanish") << QStringList{"-h"} << 0 << "Uso: quantara [--quick | --convert EXPRESIÓN"
+                                     << "" << "es_ES.UTF-8";
+    QTest::newRow("unknown in French") << QStringList{"--Quick"} << 2 << ""
+                                       << "quantara : option inconnue --Quick\nUtilisation : quantara" << "fr_FR.UTF-8";
+    QTest::newRow("update-rates with another in German") << QStringList{"--update-rates", "--quick"} << 2 << ""
+                                                         << "quantara: --update-rates nimmt keine weitere Option an\n"
+                                                            "Aufruf: quantara"
+                                                         << "de_DE.UTF-8";
 }
 
 // Answered without a window and without touching the running instance or the settings.
@@ -107,13 +119,21 @@ void TestProgram::printedOptions() {
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    QFETCH(QString, locale);
     QProcess p;
-    p.setProcessEnvironment(Environment());
+    QProcessEnvironment env = Environment();
+    if (!locale.isEmpty()) {
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(QLatin1String(name));
+        env.insert(QStringLiteral("LANG"), locale);
+    }
+    p.setProcessEnvironment(env);
     p.start(QStringLiteral(QUANTARA_EXE), args);
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(p.exitCode(), status);
-    if (!out.isEmpty()) QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).startsWith(out));
-    if (!err.isEmpty()) QVERIFY(QString::fromUtf8(p.readAllStandardError()).startsWith(err));
+    const QString printed = QString::fromUtf8(p.readAllStandardOutput());
+    const QString complaint = QString::fromUtf8(p.readAllStandardError());
+    if (!out.isEmpty()) QVERIFY2(printed.startsWith(out), qPrintable(printed));
+    if (!err.isEmpty()) QVERIFY2(complaint.startsWith(err), qPrintable(complaint));
     QVERIFY(SettingsFiles().isEmpty());
 }
 

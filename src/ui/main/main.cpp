@@ -11,6 +11,7 @@
 
 #include "displaynames.h"
 #include "frm_main.h"
+#include "messagetext.h"
 #include "productinfo.h"
 #include "programstyle.h"
 #include "qsettingsstore.h"
@@ -46,7 +47,9 @@ private:
     }
 };
 
-constexpr char Usage[] =
+// The help of --help, in three parts: the update check's option is there only when the
+// program has the check.
+constexpr const char* UsageHead = QT_TRANSLATE_NOOP("Quantara",
     "Usage: quantara [--quick | --convert PHRASE [--category CATEGORY]]\n"
     "A desktop unit converter.\n"
     "\n"
@@ -58,27 +61,48 @@ constexpr char Usage[] =
     "                  (Ctrl+K) does; a running Quantara switches to it.\n"
     "  --category CATEGORY\n"
     "                  with --convert: where the phrase has several readings, take the\n"
-    "                  one in CATEGORY\n"
-#if QUANTARA_UPDATE_CHECK
+    "                  one in CATEGORY\n");
+constexpr const char* UsageCheckUpdate = QT_TRANSLATE_NOOP("Quantara",
     "  --check-update  ask the maker's web site for the latest version, print it beside\n"
-    "                  this one and exit (status 1 when no answer came), without a window\n"
-#endif
+    "                  this one and exit (status 1 when no answer came), without a window\n");
+constexpr const char* UsageTail = QT_TRANSLATE_NOOP("Quantara",
     "  --update-rates  fetch the exchange rates into the file the window reads, without\n"
     "                  a window; print their date (YYYY-MM-DD), or the reason they could\n"
     "                  not be fetched, and exit\n"
     "  --help          print this help and exit\n"
-    "  --version       print the version and exit\n";
+    "  --version       print the version and exit\n");
+
+QString Tr(const char* text) { return QCoreApplication::translate("Quantara", text); }
+
+QString UsageText() {
+    QString text = Tr(UsageHead);
+#if QUANTARA_UPDATE_CHECK
+    text += Tr(UsageCheckUpdate);
+#endif
+    return text + Tr(UsageTail);
+}
+
+// The answers of the options that need no window, in the language of the user's locale.
+void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 #if QUANTARA_UPDATE_CHECK
 // Help > Check for Updated Version without a display: the same query, its answer on stdout.
 int CheckUpdate(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    InstallUserLanguage();
     const QString latest = FetchLatestVersion();
-    std::printf("You are using version: %s\nLatest version available: %s\n", GetVersionText().toUtf8().constData(),
-                latest.toUtf8().constData());
+    // The dialog's texts.
+    const QString shown =
+        latest == UnknownVersion ? QCoreApplication::translate("Tfrm_CheckForUpdate", "<unknown>") : latest;
+    Print(stdout, QCoreApplication::translate("Tfrm_CheckForUpdate",
+                                              "You are using version: %1\nLatest version available: %2")
+                          .arg(GetVersionText(), shown) +
+                      QLatin1Char('\n'));
     if (latest != UnknownVersion) return 0;
     if (const QString error = NetworkModuleError(); !error.isEmpty())
-        std::fprintf(stderr, "quantara: the network module cannot be loaded: %s\n", error.toLocal8Bit().constData());
+        Print(stderr,
+              Tr(QT_TRANSLATE_NOOP("Quantara", "quantara: the network module cannot be loaded: %1")).arg(error) +
+                  QLatin1Char('\n'));
     return 1;
 }
 #endif
@@ -89,7 +113,9 @@ std::optional<int> PrintedOption(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--help" || a == "-h") {
-            std::fputs(Usage, stdout);
+            QCoreApplication app(argc, argv);
+            InstallUserLanguage();
+            Print(stdout, UsageText());
             return 0;
         }
         if (a == "--version") {
@@ -108,17 +134,21 @@ std::optional<int> UpdateRatesOption(int argc, char** argv) {
     bool asked = false;
     for (int i = 1; i < argc; ++i) asked = asked || std::string_view(argv[i]) == "--update-rates";
     if (!asked) return std::nullopt;
+    QCoreApplication app(argc, argv);
+    InstallUserLanguage();
     if (argc != 2) {
-        std::fprintf(stderr, "quantara: --update-rates takes no other option\n%s", Usage);
+        Print(stderr, Tr(QT_TRANSLATE_NOOP("Quantara", "quantara: --update-rates takes no other option")) +
+                          QLatin1Char('\n') + UsageText());
         return 2;
     }
-    QCoreApplication app(argc, argv);
     std::string address;
     if (const std::unique_ptr<TSettingsStore> store = CreateUserSettingsStore())
         address = store->ReadString("", "ExchangeRatesAddress", "");
     const TRatesUpdate r = FetchExchangeRates(RatesAddress(address));
     if (!r.ok) {
-        std::fprintf(stderr, "quantara: the exchange rates could not be updated: %s\n", r.message.c_str());
+        Print(stderr, Tr(QT_TRANSLATE_NOOP("Quantara", "quantara: the exchange rates could not be updated: %1"))
+                              .arg(RatesReasonShown(r.message)) +
+                          QLatin1Char('\n'));
         return 1;
     }
     std::printf("%s\n", IsoDate(r.rates->date).c_str());
@@ -160,7 +190,8 @@ int main(int argc, char** argv) {
             ++i;
             continue;
         }
-        std::fprintf(stderr, "quantara: unknown option %s\n%s", args[i].toLocal8Bit().constData(), Usage);
+        Print(stderr, Tr(QT_TRANSLATE_NOOP("Quantara", "quantara: unknown option %1")).arg(args[i]) +
+                          QLatin1Char('\n') + UsageText());
         return 2;
     }
 
