@@ -124,6 +124,18 @@ void BuildMagneticFluxDensity(TCategoryWriter& u);
 void BuildDataStorage(TCategoryWriter& u);
 void BuildDataTransfer(TCategoryWriter& u);
 
+// frequency.cpp
+void BuildFrequency(TCategoryWriter& u);
+
+// circuits.cpp
+void BuildElectricCurrent(TCategoryWriter& u);
+void BuildElectricPotential(TCategoryWriter& u);
+void BuildElectricalResistance(TCategoryWriter& u);
+void BuildInductance(TCategoryWriter& u);
+
+// typography.cpp
+void BuildTypography(TCategoryWriter& u);
+
 // money.cpp
 void BuildCurrency(TCategoryWriter& u);
 

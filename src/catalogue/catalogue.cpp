@@ -72,6 +72,12 @@ constexpr TBuiltinCategory Builtin[] = {
     {"Magnetic Field Strength", BuildMagneticFieldStrength},
     {"Magnetic Flux", BuildMagneticFlux},
     {"Magnetic Flux Density", BuildMagneticFluxDensity},
+    {"Frequency", BuildFrequency},
+    {"Electric Current", BuildElectricCurrent},
+    {"Electric Potential", BuildElectricPotential},
+    {"Electrical Resistance", BuildElectricalResistance},
+    {"Inductance", BuildInductance},
+    {"Typography", BuildTypography},
     {"Currency", BuildCurrency, CurrencyConvert, &CurrencyCat, true},
 };
 

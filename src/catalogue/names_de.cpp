@@ -918,6 +918,76 @@ gauss | Gauß | Gauß |
 line/centimeter² | Line/Quadratzentimeter | Lines/Quadratzentimeter |
 line/inch² | Line/Quadratzoll | Lines/Quadratzoll |
 gamma | Gamma | Gamma |
+
+[Frequency] Frequenz
+hertz | Hertz | Hertz |
+millihertz | Millihertz | Millihertz |
+kilohertz | Kilohertz | Kilohertz |
+megahertz | Megahertz | Megahertz |
+gigahertz | Gigahertz | Gigahertz |
+terahertz | Terahertz | Terahertz |
+cycle/second | Periode/Sekunde | Perioden/Sekunde | Schwingung/Sekunde, Schwingungen/Sekunde
+kilocycle/second | Kiloperiode/Sekunde | Kiloperioden/Sekunde |
+megacycle/second | Megaperiode/Sekunde | Megaperioden/Sekunde |
+cycle/minute | Periode/Minute | Perioden/Minute | Schwingung/Minute, Schwingungen/Minute
+cycle/hour | Periode/Stunde | Perioden/Stunde |
+revolution/second | Umdrehung/Sekunde | Umdrehungen/Sekunde |
+revolution/minute | Umdrehung/Minute | Umdrehungen/Minute |
+beat/minute | Schlag/Minute | Schläge/Minute |
+
+[Electric Current] Elektrische Stromstärke
+ampere | Ampere | Ampere |
+kiloampere | Kiloampere | Kiloampere |
+milliampere | Milliampere | Milliampere |
+microampere | Mikroampere | Mikroampere |
+nanoampere | Nanoampere | Nanoampere |
+coulomb/second | Coulomb/Sekunde | Coulomb/Sekunde |
+abampere | Abampere | Abampere |
+statampere | Statampere | Statampere |
+
+[Electric Potential] Elektrische Spannung
+volt | Volt | Volt |
+megavolt | Megavolt | Megavolt |
+kilovolt | Kilovolt | Kilovolt |
+millivolt | Millivolt | Millivolt |
+microvolt | Mikrovolt | Mikrovolt |
+watt/ampere | Watt/Ampere | Watt/Ampere |
+abvolt | Abvolt | Abvolt |
+statvolt | Statvolt | Statvolt |
+
+[Electrical Resistance] Elektrischer Widerstand
+ohm | Ohm | Ohm |
+gigaohm | Gigaohm | Gigaohm |
+megaohm | Megaohm | Megaohm |
+kiloohm | Kiloohm | Kiloohm |
+milliohm | Milliohm | Milliohm |
+microohm | Mikroohm | Mikroohm |
+volt/ampere | Volt/Ampere | Volt/Ampere |
+abohm | Abohm | Abohm |
+statohm | Statohm | Statohm |
+
+[Inductance] Induktivität
+henry | Henry | Henry |
+millihenry | Millihenry | Millihenry |
+microhenry | Mikrohenry | Mikrohenry |
+nanohenry | Nanohenry | Nanohenry |
+weber/ampere | Weber/Ampere | Weber/Ampere |
+abhenry | Abhenry | Abhenry |
+stathenry | Stathenry | Stathenry |
+
+[Typography] Typografie
+point | Punkt | Punkte | DTP-Punkt, DTP-Punkte
+pica | Pica | Picas |
+twip | Twip | Twips |
+pixel | Pixel | Pixel |
+Didot point | Didot-Punkt | Didot-Punkte |
+cicero | Cicero | Cicero |
+TeX point | TeX-Punkt | TeX-Punkte |
+inch | Zoll | Zoll | Zölle
+millimeter | Millimeter | Millimeter |
+centimeter | Zentimeter | Zentimeter |
+Q | Q | Q |
+
 [Currency] Währung
 EUR — euro | EUR — Euro | EUR — Euro |
 USD — US dollar | USD — US-Dollar | USD — US-Dollar |

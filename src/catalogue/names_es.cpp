@@ -918,6 +918,76 @@ gauss | gauss | gauss |
 line/centimeter² | línea/centímetro cuadrado | líneas/centímetro cuadrado |
 line/inch² | línea/pulgada cuadrada | líneas/pulgada cuadrada |
 gamma | gamma | gammas |
+
+[Frequency] Frecuencia
+hertz | hercio | hercios |
+millihertz | milihercio | milihercios |
+kilohertz | kilohercio | kilohercios |
+megahertz | megahercio | megahercios |
+gigahertz | gigahercio | gigahercios |
+terahertz | terahercio | terahercios |
+cycle/second | ciclo/segundo | ciclos/segundo |
+kilocycle/second | kilociclo/segundo | kilociclos/segundo |
+megacycle/second | megaciclo/segundo | megaciclos/segundo |
+cycle/minute | ciclo/minuto | ciclos/minuto |
+cycle/hour | ciclo/hora | ciclos/hora |
+revolution/second | revolución/segundo | revoluciones/segundo |
+revolution/minute | revolución/minuto | revoluciones/minuto |
+beat/minute | pulsación/minuto | pulsaciones/minuto | latido/minuto, latidos/minuto
+
+[Electric Current] Corriente eléctrica
+ampere | amperio | amperios |
+kiloampere | kiloamperio | kiloamperios |
+milliampere | miliamperio | miliamperios |
+microampere | microamperio | microamperios |
+nanoampere | nanoamperio | nanoamperios |
+coulomb/second | culombio/segundo | culombios/segundo |
+abampere | abamperio | abamperios |
+statampere | statamperio | statamperios |
+
+[Electric Potential] Potencial eléctrico
+volt | voltio | voltios |
+megavolt | megavoltio | megavoltios |
+kilovolt | kilovoltio | kilovoltios |
+millivolt | milivoltio | milivoltios |
+microvolt | microvoltio | microvoltios |
+watt/ampere | vatio/amperio | vatios/amperio |
+abvolt | abvoltio | abvoltios |
+statvolt | statvoltio | statvoltios |
+
+[Electrical Resistance] Resistencia eléctrica
+ohm | ohmio | ohmios |
+gigaohm | gigaohmio | gigaohmios |
+megaohm | megaohmio | megaohmios |
+kiloohm | kiloohmio | kiloohmios |
+milliohm | miliohmio | miliohmios |
+microohm | microohmio | microohmios |
+volt/ampere | voltio/amperio | voltios/amperio |
+abohm | abohmio | abohmios |
+statohm | statohmio | statohmios |
+
+[Inductance] Inductancia
+henry | henrio | henrios |
+millihenry | milihenrio | milihenrios |
+microhenry | microhenrio | microhenrios |
+nanohenry | nanohenrio | nanohenrios |
+weber/ampere | weber/amperio | webers/amperio |
+abhenry | abhenrio | abhenrios |
+stathenry | stathenrio | stathenrios |
+
+[Typography] Tipografía
+point | punto | puntos |
+pica | pica | picas |
+twip | twip | twips |
+pixel | píxel | píxeles |
+Didot point | punto Didot | puntos Didot |
+cicero | cícero | cíceros |
+TeX point | punto TeX | puntos TeX |
+inch | pulgada | pulgadas |
+millimeter | milímetro | milímetros |
+centimeter | centímetro | centímetros |
+Q | Q | Q |
+
 [Currency] Divisas
 EUR — euro | EUR — euro | EUR — euro |
 USD — US dollar | USD — dólar estadounidense | USD — dólar estadounidense |

@@ -918,6 +918,76 @@ gauss | gauss | gauss |
 line/centimeter² | ligne/centimètre carré | lignes/centimètre carré |
 line/inch² | ligne/pouce carré | lignes/pouce carré |
 gamma | gamma | gammas |
+
+[Frequency] Fréquence
+hertz | hertz | hertz |
+millihertz | millihertz | millihertz |
+kilohertz | kilohertz | kilohertz |
+megahertz | mégahertz | mégahertz |
+gigahertz | gigahertz | gigahertz |
+terahertz | térahertz | térahertz |
+cycle/second | cycle/seconde | cycles/seconde | période/seconde, périodes/seconde
+kilocycle/second | kilocycle/seconde | kilocycles/seconde |
+megacycle/second | mégacycle/seconde | mégacycles/seconde |
+cycle/minute | cycle/minute | cycles/minute |
+cycle/hour | cycle/heure | cycles/heure |
+revolution/second | tour/seconde | tours/seconde |
+revolution/minute | tour/minute | tours/minute |
+beat/minute | battement/minute | battements/minute |
+
+[Electric Current] Courant électrique
+ampere | ampère | ampères |
+kiloampere | kiloampère | kiloampères |
+milliampere | milliampère | milliampères |
+microampere | microampère | microampères |
+nanoampere | nanoampère | nanoampères |
+coulomb/second | coulomb/seconde | coulombs/seconde |
+abampere | abampère | abampères |
+statampere | statampère | statampères |
+
+[Electric Potential] Tension électrique
+volt | volt | volts |
+megavolt | mégavolt | mégavolts |
+kilovolt | kilovolt | kilovolts |
+millivolt | millivolt | millivolts |
+microvolt | microvolt | microvolts |
+watt/ampere | watt/ampère | watts/ampère |
+abvolt | abvolt | abvolts |
+statvolt | statvolt | statvolts |
+
+[Electrical Resistance] Résistance électrique
+ohm | ohm | ohms |
+gigaohm | gigaohm | gigaohms |
+megaohm | mégaohm | mégaohms |
+kiloohm | kiloohm | kiloohms |
+milliohm | milliohm | milliohms |
+microohm | microohm | microohms |
+volt/ampere | volt/ampère | volts/ampère |
+abohm | abohm | abohms |
+statohm | statohm | statohms |
+
+[Inductance] Inductance
+henry | henry | henrys |
+millihenry | millihenry | millihenrys |
+microhenry | microhenry | microhenrys |
+nanohenry | nanohenry | nanohenrys |
+weber/ampere | weber/ampère | webers/ampère |
+abhenry | abhenry | abhenrys |
+stathenry | stathenry | stathenrys |
+
+[Typography] Typographie
+point | point | points |
+pica | pica | picas |
+twip | twip | twips |
+pixel | pixel | pixels |
+Didot point | point Didot | points Didot |
+cicero | cicéro | cicéros |
+TeX point | point TeX | points TeX |
+inch | pouce | pouces |
+millimeter | millimètre | millimètres |
+centimeter | centimètre | centimètres |
+Q | Q | Q |
+
 [Currency] Devises
 EUR — euro | EUR — euro | EUR — euro |
 USD — US dollar | USD — dollar américain | USD — dollar américain |

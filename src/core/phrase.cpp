@@ -22,6 +22,8 @@ constexpr TPreference kPreferences[] = {
     {"Temperature", "Temperature Interval", "delta"},
     {"Time", "Angle", "angular"},
     {"Length", "Angle", "angular"},
+    {"Angular Velocity", "Frequency", "frequency"},
+    {"Length", "Typography", "typographic"},
 };
 
 struct TQualifier {
@@ -29,7 +31,8 @@ struct TQualifier {
     const char* category;
 };
 constexpr TQualifier kQualifiers[] = {
-    {"dry", "Volume - Dry"}, {"delta", "Temperature Interval"}, {"angular", "Angle"}, {"arc", "Angle"}};
+    {"dry", "Volume - Dry"}, {"delta", "Temperature Interval"}, {"angular", "Angle"}, {"arc", "Angle"},
+    {"frequency", "Frequency"}, {"typographic", "Typography"}};
 constexpr std::string_view kDelta = "\xCE\x94"; // Δ, written straight onto the symbol: "Δ°F"
 
 // Pressure units that carry their kind in the symbol.
@@ -132,7 +135,7 @@ constexpr TPrefixableUnit kPrefixable[] = {
     {"Frequency", "hertz", "Hz", -24, 24, false},
     {"Electric Current", "ampere", "A", -24, 24, false},
     {"Electric Potential", "volt", "V", -24, 24, false},
-    {"Electrical Resistance", "ohm", "\xCE\xA9 \xE2\x84\xA6 ohm", -24, 24, false},
+    {"Electrical Resistance", "ohm", "\xCE\xA9 \xE2\x84\xA6 ohm Ohm", -24, 24, false},
     {"Inductance", "henry", "H", -24, 24, false},
     {"Data Storage", "bit", "b bit", 3, 24, true},
     {"Data Storage", "byte", "B", 3, 24, true},

@@ -191,7 +191,7 @@ TEST_F(WholeCatalogue, NamesAndFactorsStayWithinTheLimits) {
 }
 
 // Sorting by name makes the first unit of factor exactly 1 in the new order the base unit.
-TEST_F(WholeCatalogue, SortingChangesTheBaseUnitOfEightCategories) {
+TEST_F(WholeCatalogue, SortingChangesTheBaseUnitOfNineCategories) {
     const std::map<std::string, std::string> sortedBase = {
         {"Force", "joule/meter"},
         {"Pressure", "newton/meter²"},
@@ -201,6 +201,7 @@ TEST_F(WholeCatalogue, SortingChangesTheBaseUnitOfEightCategories) {
         {"Radiation - Exposure", "millicurie of intensity hour"},
         {"Magnetic Field Strength", "ampere turn/meter"},
         {"Magnetic Flux", "tesla meter²"},
+        {"Frequency", "cycle/second"},
     };
     const std::string built = Dump(true);
     std::vector<std::string> builtBase;

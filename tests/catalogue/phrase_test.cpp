@@ -481,6 +481,114 @@ TEST_F(PhraseTest, StoneAndBarrelDefaults) {
     EXPECT_EQ(Answer("1 bbl/d to L/day"), Answer("1 barrel (oil)/day to L/day"));
 }
 
+// Frequency, current, voltage, resistance, inductance and type sizes as people write them:
+// symbols with both micro signs and "u", both omegas, "ohm" prefixed in any of its cases,
+// NIST's "kilohm" and "megohm", plurals, run-together values, other letter cases.
+TEST_F(PhraseTest, FrequencyCircuitAndTypeWords) {
+    ExpectAnswers({
+        {"2.4 GHz to MHz", "2400 megahertz"},
+        {"100 MHz in kHz", "100000 kilohertz"},
+        {"1 KHz to Hz", "1000 hertz"},
+        {"2 khz to hz", "2000 hertz"},
+        {"50hz to mHz", "50000 millihertz"},
+        {"2 kilohertz to hertz", "2000 hertz"},
+        {"30 cycles per minute to hertz", "0.5 hertz"},
+        {"1 cps to Hz", "1 hertz"},
+        {"120 bpm to Hz", "2 hertz"},
+        {"250 mA to A", "0.25 ampere"},
+        {"10 " "\xC2\xB5" "A to nA", "10000 nanoampere"},
+        {"10 " "\xCE\xBC" "A to nA", "10000 nanoampere"},
+        {"10 uA to mA", "0.01 milliampere"},
+        {"3 milliamps to " "\xC2\xB5" "A", "3000 microampere"},
+        {"10 amps to kA", "0.01 kiloampere"},
+        {"1 abamp to A", "10 ampere"},
+        {"5 kV to V", "5000 volt"},
+        {"230 volts to kilovolts", "0.23 kilovolt"},
+        {"5 Volts to mV", "5000 millivolt"},
+        {"1 statvolt to V", "299.792458 volt"},
+        {"4.7 k" "\xCE\xA9" " to " "\xCE\xA9", "4700 ohm"},
+        {"4.7 k" "\xE2\x84\xA6" " to " "\xE2\x84\xA6", "4700 ohm"},
+        {"1 M" "\xCE\xA9" " to k" "\xCE\xA9", "1000 kiloohm"},
+        {"4.7 kOhm to ohm", "4700 ohm"},
+        {"4.7 kohm to Ohm", "4700 ohm"},
+        {"1 MOhm to kohm", "1000 kiloohm"},
+        {"5 mOhm to ohm", "0.005 ohm"},
+        {"5 kilohm to ohm", "5000 ohm"},
+        {"5 kilohms in ohms", "5000 ohm"},
+        {"3 megohm in ohms", "3000000 ohm"},
+        {"2 Megohms to Ohms", "2000000 ohm"},
+        {"2 mega ohms to ohms", "2000000 ohm"},
+        {"5 kilo-ohm to ohm", "5000 ohm"},
+        {"5 kiloohms to ohms", "5000 ohm"},
+        {"1 " "\xC2\xB5" "\xCE\xA9" " to m" "\xCE\xA9", "0.001 milliohm"},
+        {"1 uohm to mohm", "0.001 milliohm"},
+        {"100 mH to uH", "100000 microhenry"},
+        {"2 " "\xC2\xB5" "H to nH", "2000 nanohenry"},
+        {"3 henries to mH", "3000 millihenry"},
+        {"3 henrys to mH", "3000 millihenry"},
+        {"0.5 H to mH", "500 millihenry"},
+        {"12 pt to px", "16 pixel"},
+        {"16 pixels to points", "12 point"},
+        {"16px in pt", "12 point"},
+        {"1 in to px", "96 pixel"},
+        {"1 millimetre to px", "3.779527559 pixel"},
+        {"1440 twips to px", "96 pixel"},
+        {"1 pc to px", "16 pixel"},
+        {"4 Q to mm", "1 millimeter"},
+        {"1 kyu to mm", "0.25 millimeter"},
+        {"2 ciceros to mm", "9.02556 millimeter"},
+        {"1 didot point to mm", "0.376065 millimeter"},
+        {"1 cicero to dd", "12 Didot point"},
+        {"72.27 TeX points to inches", "1 inch"},
+    });
+    // A typo is answered with the names near it.
+    const TPhraseResult typo = Read("5 kiloherz to Hz");
+    EXPECT_EQ(typo.status, TStatus::Unknown);
+    EXPECT_NE(std::find(typo.suggestions.begin(), typo.suggestions.end(), "kilohertz"), typo.suggestions.end());
+    // "mhz" is millihertz or megahertz: asked, never guessed.
+    EXPECT_EQ(Read("1 mhz to hz").status, TStatus::Ambiguous);
+}
+
+// rpm and rps are angular velocities, pica, point and twip lengths, unless the other side is
+// only a frequency or only a type size; either way the answer names the other reading.
+TEST_F(PhraseTest, AngularVelocityBeforeFrequencyAndLengthBeforeTypography) {
+    ExpectAnswers({
+        {"60 rpm to Hz", "1 hertz"},
+        {"60rpm in hz", "1 hertz"},
+        {"60 RPM to hertz", "1 hertz"},
+        {"1 Hz to rpm", "60 revolution/minute"},
+        {"1 kHz to rpm", "60000 revolution/minute"},
+        {"60 rpm to rps", "1 revolution/second"},
+        {"60 rpm to deg/s", "360 degree/second"},
+        {"12 pt to px", "16 pixel"},
+        {"1 twip to px", "0.06666666667 pixel"},
+        {"3 picas to points", "36 point"},
+        {"72 points in inches", "1 inch"},
+        {"5 mm to px", "18.8976378 pixel"},
+        {"1 ft to pt", "864 point"},
+    });
+    const auto category = [this](const std::string& phrase) {
+        const TPhraseResult r = Read(phrase);
+        return r.status == TStatus::Resolved ? Categories->Category(r.choice.cat).name : std::string("(unread)");
+    };
+    EXPECT_EQ(category("60 rpm to Hz"), "Frequency");
+    EXPECT_EQ(category("12 pt to px"), "Typography");
+    EXPECT_EQ(category("3 picas to points"), "Length");
+
+    const TPhraseResult rpm = Read("60 rpm to rps");
+    EXPECT_EQ(Categories->Category(rpm.choice.cat).name, "Angular Velocity");
+    EXPECT_EQ(rpm.alternative, "60 frequency rpm to rps");
+    EXPECT_NE(rpm.note.find("\"Frequency\""), std::string::npos) << rpm.note;
+    EXPECT_EQ(category(rpm.alternative), "Frequency");
+
+    const TPhraseResult pica = Read("3 picas to points");
+    EXPECT_EQ(pica.alternative, "3 typographic picas to points");
+    EXPECT_NE(pica.note.find("\"Typography\""), std::string::npos) << pica.note;
+    EXPECT_EQ(category(pica.alternative), "Typography");
+    // Only one reading: nothing to name.
+    EXPECT_EQ(Read("12 pt to px").note, "");
+}
+
 TEST_F(PhraseTest, ErrorsNameTheWordAsTyped) {
     const TPhraseResult touching = Read("5qz to km");
     EXPECT_EQ(touching.status, TStatus::Unknown);

@@ -175,6 +175,68 @@ TEST_F(BuiltinUnits, Conversions) {
     }
 }
 
+// Frequency, the circuit categories and Typography, shown with 9 fixed decimals (the most a
+// format takes), so that a value exact by definition shows every digit it has: a factor off in
+// its last digits fails here though the dump's ten digits agree.
+TEST_F(BuiltinUnits, LaterCategoriesConvertExactlyByTheirDefinitions) {
+    const ConversionCase cases[] = {
+        {"Frequency", "1", "kilohertz", "hertz", "1000.000000000"},
+        {"Frequency", "2.45", "gigahertz", "megahertz", "2450.000000000"},
+        {"Frequency", "1", "terahertz", "kilohertz", "1000000000.000000000"},
+        {"Frequency", "250", "millihertz", "hertz", "0.250000000"},
+        {"Frequency", "60", "revolution/minute", "hertz", "1.000000000"},
+        {"Frequency", "90", "cycle/minute", "hertz", "1.500000000"},
+        {"Frequency", "1", "hertz", "cycle/hour", "3600.000000000"},
+        {"Frequency", "120", "beat/minute", "revolution/second", "2.000000000"},
+        {"Frequency", "1.2", "megacycle/second", "kilohertz", "1200.000000000"},
+        {"Electric Current", "1", "abampere", "ampere", "10.000000000"},
+        {"Electric Current", "1", "ampere", "statampere", "2997924580.000000000"},
+        {"Electric Current", "1", "abampere", "statampere", "29979245800.000000000"},
+        {"Electric Current", "250", "milliampere", "coulomb/second", "0.250000000"},
+        {"Electric Current", "3", "kiloampere", "milliampere", "3000000.000000000"},
+        {"Electric Current", "1", "microampere", "nanoampere", "1000.000000000"},
+        {"Electric Potential", "1", "statvolt", "volt", "299.792458000"},
+        {"Electric Potential", "1", "abvolt", "microvolt", "0.010000000"},
+        {"Electric Potential", "1", "megavolt", "millivolt", "1000000000.000000000"},
+        {"Electric Potential", "1.5", "kilovolt", "watt/ampere", "1500.000000000"},
+        {"Electrical Resistance", "1", "statohm", "ohm", "898755178736.817640000"},
+        {"Electrical Resistance", "1", "abohm", "microohm", "0.001000000"},
+        {"Electrical Resistance", "4.7", "kiloohm", "ohm", "4700.000000000"},
+        {"Electrical Resistance", "2.2", "megaohm", "kiloohm", "2200.000000000"},
+        {"Electrical Resistance", "1", "gigaohm", "megaohm", "1000.000000000"},
+        {"Electrical Resistance", "15", "milliohm", "volt/ampere", "0.015000000"},
+        {"Inductance", "1", "stathenry", "henry", "898755178736.817640000"},
+        {"Inductance", "1", "abhenry", "nanohenry", "1.000000000"},
+        {"Inductance", "330", "microhenry", "millihenry", "0.330000000"},
+        {"Inductance", "2", "weber/ampere", "millihenry", "2000.000000000"},
+        {"Typography", "12", "point", "pixel", "16.000000000"},
+        {"Typography", "1", "inch", "pixel", "96.000000000"},
+        {"Typography", "1", "inch", "twip", "1440.000000000"},
+        {"Typography", "1", "pica", "point", "12.000000000"},
+        {"Typography", "6", "pica", "inch", "1.000000000"},
+        {"Typography", "1", "Didot point", "millimeter", "0.376065000"},
+        {"Typography", "1", "cicero", "Didot point", "12.000000000"},
+        {"Typography", "1", "cicero", "millimeter", "4.512780000"},
+        {"Typography", "72.27", "TeX point", "inch", "1.000000000"},
+        {"Typography", "4", "Q", "millimeter", "1.000000000"},
+        {"Typography", "2.54", "centimeter", "point", "72.000000000"},
+        {"Typography", "10", "pixel", "point", "7.500000000"},
+        {"Typography", "1", "point", "millimeter", "0.352777778"},
+    };
+    for (const ConversionCase& c : cases) {
+        SCOPED_TRACE(std::string(c.cat) + ": " + c.value + " " + c.from + " -> " + c.to);
+        TUnits& u = Cat(c.cat);
+        u.ownFormat = true;
+        u.format = TResultFormat{3, 9};
+        const int32_t in = u.GetUnitPos(c.from), out = u.GetUnitPos(c.to);
+        ASSERT_GT(in, 0);
+        ASSERT_GT(out, 0);
+        std::string result;
+        EXPECT_TRUE(ConvertOne(u.index, c.value, in - 1, out - 1, result));
+        EXPECT_EQ(result, c.result);
+    }
+}
+
 // The short forms the unit records keep, and no other unit keeps one.
 TEST_F(BuiltinUnits, Abbreviations) {
     const std::vector<std::vector<const char*>> expected = {

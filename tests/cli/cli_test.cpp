@@ -143,6 +143,12 @@ TEST_F(CliTest, ConvertsInEveryCategory) {
         {"Magnetic Field Strength", "1", "kiloampere/meter", "ampere/meter", "1000"},
         {"Magnetic Flux", "1", "weber", "maxwell", "100000000"},
         {"Magnetic Flux Density", "1", "tesla", "gauss", "10000"},
+        {"Frequency", "90", "revolution/minute", "hertz", "1.5"},
+        {"Electric Current", "1", "ampere", "statampere", "2997924580"},
+        {"Electric Potential", "1", "statvolt", "volt", "299.792458"},
+        {"Electrical Resistance", "4.7", "kiloohm", "ohm", "4700"},
+        {"Inductance", "1", "abhenry", "nanohenry", "1"},
+        {"Typography", "12", "point", "pixel", "16"},
     };
     std::set<std::string> listed;
     const std::string list = Run({"list"}).out;
@@ -354,6 +360,14 @@ TEST_F(CliTest, ConvertsPhrases) {
         {Args({"--format", "fixed", "--decimals", "2", "5 mi to km"}), "8.05 kilometer\n", 0},
         {Args({"--decimal-separator", ",", "1,5 km to m"}), "1500 meter\n", 0},
         {Args({"1/0 m to km"}), "invalid or incomplete expression\n", 1},
+        {Args({"12 pt to px"}), "16 pixel\n", 0},
+        {Args({"60 rpm to Hz"}), "1 hertz\n", 0},
+        {Args({"60rpm", "in", "hz"}), "1 hertz\n", 0},
+        {Args({"5 kilohm to ohm"}), "5000 ohm\n", 0},
+        {Args({"3 megohm in ohms"}), "3000000 ohm\n", 0},
+        {Args({"4.7 kOhm to \xCE\xA9"}), "4700 ohm\n", 0},
+        {Args({"250 mA to A"}), "0.25 ampere\n", 0},
+        {Args({"2.4 GHz to MHz"}), "2400 megahertz\n", 0},
     };
     for (const Row& r : rows) {
         const TRun run = Run(r.args);
@@ -364,6 +378,8 @@ TEST_F(CliTest, ConvertsPhrases) {
     EXPECT_EQ(Run({"convert", "Temperature", "100", "Fahrenheit", "Celsius"}).out, "37.77777778\n");
     // The reading the preference chose is named on stderr, with the other one.
     EXPECT_NE(Run({"100 °F in °C"}).err.find("\"100 delta °F in °C\""), std::string::npos);
+    EXPECT_NE(Run({"60 rpm to rps"}).err.find("\"60 frequency rpm to rps\""), std::string::npos);
+    EXPECT_NE(Run({"3 picas to points"}).err.find("\"3 typographic picas to points\""), std::string::npos);
 }
 
 // The Kelvin sign looks exactly like K and is pasted for it; the angstrom sign is the same
@@ -467,6 +483,8 @@ TEST_F(CliTest, ListsCategoriesAndUnitsInBuiltInOrder) {
     EXPECT_EQ(cats.out, categories + "Currency\n");
     EXPECT_EQ(Run({"list", "Length"}).out, length);
     EXPECT_EQ(Run({"list", "temperature"}).out, "Celsius\nFahrenheit\nKelvin\nRankine\nRéaumur\n");
+    EXPECT_EQ(Run({"list", "typography"}).out,
+              "point\npica\ntwip\npixel\nDidot point\ncicero\nTeX point\ninch\nmillimeter\ncentimeter\nQ\n");
 }
 
 // "Currency" converts at the rates the window last fetched, and says on stderr how old they are.

@@ -1034,6 +1034,120 @@ TEST(LoadSettings, AUsersCategoryNamedLikeALaterBuiltInOneIsKeptApart) {
     check(s, t.notice, "legacy file");
 }
 
+// The same for the six physical categories built in later than "Currency": a user's own
+// "Frequency" and "typography" (any case) keep their units and memory under a new name, from the
+// store and from a legacy file, and the built-in categories start empty.
+TEST(LoadSettings, UsersCategoriesNamedLikeTheLaterPhysicalOnesAreKeptApart) {
+    const auto check = [](TSession& s, const std::string& notice, const char* how) {
+        SCOPED_TRACE(how);
+        ASSERT_NE(TSession::Find("Frequency - User 1"), nullptr);
+        TUnits& frequency = TSession::Cat("Frequency - User 1");
+        EXPECT_TRUE(frequency.custom);
+        ASSERT_EQ(frequency.count, 2);
+        const int32_t flicker = frequency.GetUnitPos("flicker"), blink = frequency.GetUnitPos("blink");
+        ASSERT_GT(flicker, 0);
+        ASSERT_GT(blink, 0);
+        EXPECT_EQ(frequency.Unit(flicker).factor, 1.0L);
+        EXPECT_EQ(frequency.Unit(blink).factor, 4.0L);
+        EXPECT_EQ(frequency.Unit(blink).based, "flicker");
+        EXPECT_EQ(frequency.recent.txt1, "7");
+        EXPECT_EQ(frequency.recent.lst1, "blink");
+        EXPECT_EQ(frequency.recent.lst2, "flicker");
+        ASSERT_NE(TSession::Find("typography - User 1"), nullptr);
+        TUnits& type = TSession::Cat("typography - User 1");
+        ASSERT_EQ(type.count, 1);
+        EXPECT_EQ(type.Unit(1).name, "em");
+        EXPECT_EQ(type.recent.txt1, "2");
+
+        for (const char* name : {"Frequency", "Typography"}) {
+            TUnits& builtIn = TSession::Cat(name);
+            EXPECT_FALSE(builtIn.custom) << name;
+            EXPECT_EQ(builtIn.recent.txt1, "") << name;
+            for (int32_t i = 1; i <= builtIn.count; ++i) EXPECT_FALSE(builtIn.Unit(i).custom) << name;
+        }
+        EXPECT_EQ(TSession::Cat("Frequency").count, 14);
+        EXPECT_EQ(TSession::Cat("Typography").count, 11);
+        EXPECT_EQ(s.view.TabText(0), "Frequency - User 1");
+        EXPECT_EQ(s.view.TabText(s.view.SelectedTab()), "typography - User 1");
+        EXPECT_NE(notice.find("\"Frequency\" is now called \"Frequency - User 1\""), std::string::npos) << notice;
+        EXPECT_NE(notice.find("\"typography\" is now called \"typography - User 1\""), std::string::npos) << notice;
+    };
+
+    TMemoryStore store;
+    store.WriteBool("", "SortCategories", false);
+    store.WriteString("", "ActiveCategory", "typography");
+    store.WriteInteger("Categories/Custom", "Count", 2);
+    store.WriteString("Categories/Custom", "001", "Frequency");
+    store.WriteString("Categories/Custom", "002", "typography");
+    store.WriteString("Categories/Order", "001", "Frequency");
+    store.WriteString("Categories/Order", "002", "Length");
+    const std::string f = "Categories/Data/Frequency";
+    store.WriteInteger(f, "CustomCount", 2);
+    store.WriteString(f, "Custom001Name", "flicker");
+    store.WriteString(f, "Custom001Data", "1");
+    store.WriteString(f, "Custom002Name", "blink");
+    store.WriteString(f, "Custom002Data", "4");
+    store.WriteString(f, "Custom002Based", "flicker");
+    store.WriteString(f, "Value", "7");
+    store.WriteString(f, "Left", "blink");
+    store.WriteString(f, "Right", "flicker");
+    const std::string t = "Categories/Data/typography";
+    store.WriteInteger(t, "CustomCount", 1);
+    store.WriteString(t, "Custom001Name", "em");
+    store.WriteString(t, "Custom001Data", "1");
+    store.WriteString(t, "Value", "2");
+    {
+        TSession s;
+        TSettingsTarget target{s.config, s.view, s.window, s.legacyFiles};
+        LoadSettings(store, target);
+        check(s, target.notice, "first start");
+        ASSERT_TRUE(s.Save(store));
+    }
+    {
+        TSession s;
+        TSettingsTarget target{s.config, s.view, s.window, s.legacyFiles};
+        LoadSettings(store, target);
+        EXPECT_EQ(target.notice, "");
+        EXPECT_EQ(TSession::Cat("Frequency - User 1").count, 2);
+        EXPECT_EQ(TSession::Cat("Frequency").count, 14);
+        EXPECT_EQ(TSession::Cat("typography - User 1").recent.txt1, "2");
+    }
+
+    TTempDir dir;
+    const std::string ini = dir.Write("QUANTARA.INI",
+                                      "[Quantara]\r\n"
+                                      "IniVersion=2\r\n"
+                                      "SortCategories=0\r\n"
+                                      "ActiveCategory=typography\r\n"
+                                      "[CustomCategories]\r\n"
+                                      "Count=2\r\n"
+                                      "Custom001=Frequency\r\n"
+                                      "Custom002=typography\r\n"
+                                      "[IndexTabs]\r\n"
+                                      "001=Frequency\r\n"
+                                      "[Frequency]\r\n"
+                                      "CustomCount=2\r\n"
+                                      "Custom001Name=flicker\r\n"
+                                      "Custom001Data=1\r\n"
+                                      "Custom002Name=blink\r\n"
+                                      "Custom002Data=4\r\n"
+                                      "Custom002Based=flicker\r\n"
+                                      "Value=7\r\n"
+                                      "Left=blink\r\n"
+                                      "Right=flicker\r\n"
+                                      "[typography]\r\n"
+                                      "CustomCount=1\r\n"
+                                      "Custom001Name=em\r\n"
+                                      "Custom001Data=1\r\n"
+                                      "Value=2\r\n");
+    TMemoryStore empty;
+    TSession s;
+    s.legacyFiles = {ini};
+    TSettingsTarget target{s.config, s.view, s.window, s.legacyFiles};
+    LoadSettings(empty, target);
+    check(s, target.notice, "legacy file");
+}
+
 // A custom currency is kept as an amount of the currency it is based on, so that it follows
 // that currency's rate instead of the rate of the day it was made.
 TEST(SaveSettings, ACustomCurrencyIsStoredRelativeToItsCurrency) {
