@@ -5,6 +5,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
 #include "categorybutton.h"
 #include "frm_locate.h"
 #include "help.h"
@@ -41,6 +49,52 @@ int Row(const QTreeWidget* list, const QString& unit, const QString& category) {
     return -1;
 }
 
+// A screen reader's part, played inside the process: accessibility is on, every event is
+// resolved to the control or row it names, as the platform's bridge does, and every row the
+// layer is told of is read at once, as a reader does with rows coming into a list it shows.
+// What Qt complains of meanwhile is kept.
+class TScreenReader {
+public:
+    TScreenReader() : m_platform(QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        s_reader = this;
+        m_platform->setActive(true);
+        m_events = QAccessible::installUpdateHandler(&TScreenReader::Hear);
+        m_messages = qInstallMessageHandler(&TScreenReader::Complain);
+    }
+    ~TScreenReader() {
+        qInstallMessageHandler(m_messages);
+        QAccessible::installUpdateHandler(m_events);
+        m_platform->setActive(false);
+        s_reader = nullptr;
+    }
+    TScreenReader(const TScreenReader&) = delete;
+    TScreenReader& operator=(const TScreenReader&) = delete;
+
+    QStringList read;       // the first cell of every row read, as it was read
+    QStringList complaints; // Qt's warnings
+
+private:
+    static void Hear(QAccessibleEvent* event) {
+        QAccessibleInterface* control = event->accessibleInterface();
+        if (!control || event->type() != QAccessible::TableModelChanged) return;
+        const auto* change = static_cast<const QAccessibleTableModelChangeEvent*>(event);
+        QAccessibleTableInterface* table = control->tableInterface();
+        if (!table || change->modelChangeType() != QAccessibleTableModelChangeEvent::RowsInserted) return;
+        for (int row = change->firstRow(); row <= change->lastRow(); ++row) {
+            const QAccessibleInterface* cell = table->cellAt(row, 0);
+            s_reader->read.append(cell ? cell->text(QAccessible::Name) : QString());
+        }
+    }
+    static void Complain(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type != QtDebugMsg && type != QtInfoMsg) s_reader->complaints.append(text);
+    }
+
+    static inline TScreenReader* s_reader = nullptr;
+    QPlatformAccessibility* m_platform;
+    QAccessible::UpdateHandler m_events = nullptr;
+    QtMessageHandler m_messages = nullptr;
+};
+
 } // namespace
 
 class TestLocate : public QObject {
@@ -61,6 +115,7 @@ private slots:
     void locateUnitJumpsToTheUnit();
     void locateCategoryJumpsToTheCategory();
     void cancelKeepsFindStyle();
+    void screenReaderReadsEveryNewRow();
 };
 
 void TestLocate::statsText_data() {
@@ -364,6 +419,50 @@ void TestLocate::cancelKeepsFindStyle() {
         QCOMPARE(Config->FindStyle, 2);
         QCOMPARE(f.W().CategoryButton()->Caption(), QStringLiteral("Mass"));
     }
+}
+
+// With a screen reader on, refining the list as users type (letter by letter, a typo taken
+// back, other cases, the field emptied, nothing found, the other search style) tells it of
+// rows it can read at once, each by the name shown, and Qt complains of no row. The window's
+// unit lists, refilled on a change of category, too.
+void TestLocate::screenReaderReadsEveryNewRow() {
+    TWindowFixture f;
+    auto d = Open(f, TLocateMode::lmUnit);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    d->txt_Search->setFocus();
+    TScreenReader reader;
+    const auto select = [&](const char* text) {
+        QTest::keyClick(d->txt_Search, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d->txt_Search, text);
+    };
+    const std::vector<std::pair<QString, std::function<void()>>> steps{
+        {"m", [&] { QTest::keyClicks(d->txt_Search, "m"); }},
+        {"e", [&] { QTest::keyClicks(d->txt_Search, "e"); }},
+        {"t", [&] { QTest::keyClicks(d->txt_Search, "t"); }},
+        {"r", [&] { QTest::keyClicks(d->txt_Search, "r"); }},
+        {"Backspace", [&] { QTest::keyClick(d->txt_Search, Qt::Key_Backspace); }},
+        {"er", [&] { QTest::keyClicks(d->txt_Search, "er"); }},
+        {"another case", [&] { select("  MILE "); }},
+        {"emptied", [&] { select(""); QTest::keyClick(d->txt_Search, Qt::Key_Delete); }},
+        {"nothing found", [&] { QTest::keyClicks(d->txt_Search, "qqq"); }},
+        {"start of name", [&] { select("gal"); Tick(*d); reader.read.clear(); d->cmb_Style->setCurrentIndex(1); }},
+    };
+    for (const auto& [step, keys] : steps) {
+        reader.read.clear();
+        keys();
+        if (d->timer_Timer->isActive()) Tick(*d);
+        QVERIFY2(reader.complaints.isEmpty(), qPrintable(step + ": " + reader.complaints.value(0)));
+        QVERIFY2(reader.read == Rows(d->list_Results), qPrintable(step));
+        if (step == "emptied") QCOMPARE(reader.read.size(), UnitCount());
+    }
+    QCOMPARE(d->FindStyle(), 2);
+
+    reader.read.clear();
+    f.Show("Mass");
+    QTRY_VERIFY(!reader.read.isEmpty());
+    QVERIFY2(reader.complaints.isEmpty(), qPrintable(reader.complaints.value(0)));
+    QVERIFY(reader.read.contains("kilogram"));
 }
 
 QUANTARA_UI_TEST_MAIN(TestLocate)

@@ -16,6 +16,7 @@
 #include "catalog.h"
 #include "displaynames.h"
 #include "help.h"
+#include "listtree.h"
 #include "names.h"
 
 namespace {
@@ -78,7 +79,7 @@ Tfrm_Locate::Tfrm_Locate(QWidget* owner) : Tfrm_Base(owner) {
     lab_Matches = new QLabel(tr("Search &Results:"), bev_1);
     lab_Matches->setObjectName(QStringLiteral("lab_Matches"));
     lab_Matches->setAccessibleName(tr("Search Results:"));
-    list_Results = new QTreeWidget(bev_1);
+    list_Results = new TListTree(bev_1);
     list_Results->setObjectName(QStringLiteral("list_Results"));
     list_Results->setAccessibleName(tr("Search results"));
     list_Results->setRootIsDecorated(false);

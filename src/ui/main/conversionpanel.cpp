@@ -40,7 +40,7 @@ QRect ToQRect(const TRect& r) { return {r.left, r.top, r.width, r.height}; }
 
 } // namespace
 
-TUnitList::TUnitList(const QStringList& columns, QWidget* parent) : QTreeWidget(parent) {
+TUnitList::TUnitList(const QStringList& columns, QWidget* parent) : TListTree(parent) {
     setColumnCount(static_cast<int>(columns.size()));
     setHeaderLabels(columns);
     setHeaderHidden(true);
@@ -58,7 +58,7 @@ TUnitList::TUnitList(const QStringList& columns, QWidget* parent) : QTreeWidget(
 }
 
 QItemSelectionModel::SelectionFlags TUnitList::selectionCommand(const QModelIndex& index, const QEvent* event) const {
-    const QItemSelectionModel::SelectionFlags command = QTreeWidget::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags command = TListTree::selectionCommand(index, event);
     if (!index.isValid() || command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
         return QItemSelectionModel::NoUpdate;
     return command;

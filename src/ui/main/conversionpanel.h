@@ -3,11 +3,11 @@
 // places them by LayoutPanel (layout.h) whenever it is resized or asked to.
 #include <QIcon>
 #include <QStringList>
-#include <QTreeWidget>
 #include <QWidget>
 
 #include <vector>
 
+#include "listtree.h"
 #include "view.h"
 
 class QComboBox;
@@ -17,7 +17,7 @@ class QLineEdit;
 // A unit list. Like a list box, it keeps its selection: a click on empty space, Ctrl+click
 // or Ctrl+Space on the selected row leave it as it is, so a unit stays selected on each
 // side while the category has units.
-class TUnitList : public QTreeWidget {
+class TUnitList : public TListTree {
 public:
     TUnitList(const QStringList& columns, QWidget* parent);
 
