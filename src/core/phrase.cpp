@@ -509,6 +509,15 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
         for (int32_t i = 1; i <= u.count; ++i) cat.units.push_back(u.Unit(i).name);
         cats_.push_back(std::move(cat));
     }
+    // Room for every word at once: a name and its plural, each spelling and its plural.
+    std::size_t names = 0, symbols = 0;
+    for (const TCat& cat : cats_) names += 2 * cat.units.size();
+    for (const TUnitSpelling& s : spellings) {
+        names += 2 * s.aliases.size() + s.names.size();
+        symbols += s.symbols.size();
+    }
+    words_.reserve(names);
+    symbols_.reserve(symbols);
     // In another language a user's own unit is named as the language's names are: one that
     // carries a built-in unit's name there reads as either of the two, never as that one only.
     const bool foreign = !language_.connectors.empty();
@@ -521,7 +530,6 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
             const TClaim claim{static_cast<int32_t>(c), static_cast<int32_t>(i),
                                custom && foreign ? TKind::Native : TKind::Name};
             AddSpelled(words_, name, claim);
-            names_.push_back(name);
             if (custom) continue;
             if (const std::string plural = Plural(name); !plural.empty())
                 AddClaim(words_, AsciiUpper(plural), {claim.cat, claim.unit, TKind::Alias});
@@ -544,9 +552,6 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
         for (const std::string& name : s.names) AddClaim(words_, AsciiUpper(name), {c, u, TKind::Native});
         if (!s.names.empty()) native_.push_back({s.names.front(), {c, u, TKind::Native}});
     }
-    names_.insert(names_.end(), language_.names.begin(), language_.names.end());
-    std::sort(names_.begin(), names_.end());
-    names_.erase(std::unique(names_.begin(), names_.end()), names_.end());
     pressure_ = CatIndex("Pressure");
     fractions_ = CatIndex("Fractions");
     numbers_ = CatIndex("Numbers");
@@ -572,6 +577,16 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
 }
 
 TUnitWords::~TUnitWords() = default;
+
+const std::vector<std::string>& TUnitWords::Names() const {
+    if (names_) return *names_;
+    std::vector<std::string>& names = names_.emplace();
+    for (const TCat& cat : cats_) names.insert(names.end(), cat.units.begin(), cat.units.end());
+    names.insert(names.end(), language_.names.begin(), language_.names.end());
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
 
 const TUnitWords::TMap& TUnitWords::Folded() const {
     if (folded_) return *folded_;
@@ -1107,7 +1122,7 @@ void TUnitWords::Explain(TPhraseResult& r) const {
                 if (words[i] == hit && std::find(r.suggestions.begin(), r.suggestions.end(), owner[i]) == r.suggestions.end())
                     r.suggestions.push_back(owner[i]);
     }
-    if (r.suggestions.empty()) r.suggestions = CloseNames(r.unknown, names_);
+    if (r.suggestions.empty()) r.suggestions = CloseNames(r.unknown, Names());
     r.message = "unknown unit " + Quoted(r.unknown) + DidYouMean(r.suggestions);
 }
 

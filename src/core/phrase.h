@@ -218,7 +218,6 @@ private:
     TMap symbols_; // exact text
     TMap words_;   // ASCII letters upper-cased: names and aliases
     std::vector<std::string> spellings_; // names and aliases with capitals, as written
-    std::vector<std::string> names_; // every unit name once, for suggestions
     std::vector<std::pair<std::string, TClaim>> native_; // each unit's name in the language in use
     std::vector<std::string> orphans_;
     std::vector<std::string> connectors_;
@@ -228,8 +227,10 @@ private:
     const TMap& Folded() const;   // symbols with the ASCII letters upper-cased, for a phrase read ignoring case
     const TMap& SquashedWords() const; // names, aliases and symbols of several words, upper-cased without blanks or hyphens
     const std::vector<TQuotient>& QuotientsOfUnits() const; // those of unprefixed units
+    const std::vector<std::string>& Names() const; // every unit name once, for suggestions
     mutable std::optional<TMap> folded_, squashed_;
     mutable std::optional<std::vector<TQuotient>> quotients_;
+    mutable std::optional<std::vector<std::string>> names_;
     // The sides read while reading one phrase, each read once.
     mutable std::vector<std::pair<std::string, std::unique_ptr<TSide>>> sides_;
     mutable bool ignoreCase_ = false; // every reading ignoring case, not only where none keeps it

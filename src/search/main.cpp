@@ -10,8 +10,13 @@
 #include <QLocale>
 #include <QProcess>
 
+#include <malloc.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <future>
+#include <thread>
 
 #include "qsettingsstore.h"
 #include "service.h"
@@ -41,6 +46,15 @@ QStringList ConvertArguments(const QString& phrase, const QString& category) {
     return args;
 }
 
+// The answers' memory at once: a thread's own heap grows a page at a time, each step a system
+// call that holds the process's memory map while the main thread is loading and connecting.
+// (malloc takes a block this large from the heap once it no longer maps such blocks apart.)
+constexpr std::size_t AnswersBytes = 1536 * 1024;
+void GrowThisThreadsHeap() {
+    void* volatile block = std::malloc(AnswersBytes); // volatile: the pair would be dropped
+    std::free(block);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -50,8 +64,18 @@ int main(int argc, char** argv) {
     const std::string decimal = QLocale::system().decimalPoint().toStdString();
     // The language of the answers, as the window chooses it.
     const TLanguage language = LanguageOfLocale(ChooseLanguage(QLocale::system().uiLanguages()).toStdString());
-    std::future<TPreparedAnswers> prepared =
-        std::async(std::launch::async, PrepareAnswers, settingsPath, decimal, language);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(2 * AnswersBytes));
+    std::promise<TPreparedAnswers> made;
+    std::future<TPreparedAnswers> prepared = made.get_future();
+    // The answers are handed over the moment they are made; the thread is joined on return.
+    const std::jthread preparing([&made, settingsPath, decimal, language] {
+        GrowThisThreadsHeap();
+        try {
+            made.set_value(PrepareAnswers(settingsPath, decimal, language));
+        } catch (...) {
+            made.set_exception(std::current_exception());
+        }
+    });
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Quantara"));
     InstallUserLanguage();
