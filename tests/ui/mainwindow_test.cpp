@@ -552,18 +552,21 @@ void TestMainWindow::catalogueBuiltAheadShowsTheSame() {
 }
 
 // At start-up a second thread measures the category names in the faces the window starts
-// with; the window takes those widths, which must be what it would measure itself.
+// with; the window's tabs and button must find those widths under their own faces, and they
+// must be what the window would measure itself.
 void TestMainWindow::namesMeasuredAheadMatch() {
-    const TStartFonts start = StartFonts();
-    std::thread([&start] { PrepareFonts(start); }).join();
     TWindowFixture f;
     Tfrm_Main& w = f.W();
+    // Only what is measured ahead is kept from here on.
+    ForgetTextWidths();
+    const TStartFonts start = StartFonts();
+    std::thread([&start] { PrepareFonts(start); }).join();
     QTabBar* bar = w.CategoryTabs()->findChild<QTabBar*>();
     const QWidget* widgets[] = {bar, w.CategoryButton()};
     for (const std::string_view name : BuiltinCategoryNames()) {
         const QString caption = QString::fromUtf8(name.data(), qsizetype(name.size()));
         for (const QWidget* widget : widgets) {
-            const std::optional<TTextWidth> ahead = MeasuredAhead(widget->font(), widget->logicalDpiY(), caption);
+            const std::optional<TTextWidth> ahead = KeptWidth(widget->font(), widget->logicalDpiY(), caption);
             QVERIFY2(ahead, qPrintable(caption));
             const QFontMetricsF fm(widget->font());
             QCOMPARE(ahead->advance, fm.horizontalAdvance(caption));

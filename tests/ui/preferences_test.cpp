@@ -65,6 +65,7 @@ private slots:
     void calculatorChoice();
     void browseTakesExistingFilesOnly();
     void fonts();
+    void tabFontRemeasuresEveryTab();
     void fontColours();
     void categoryFormatInEitherOrder_data();
     void categoryFormatInEitherOrder();
@@ -423,6 +424,39 @@ void TestPreferences::fonts() {
 
 // A colour that came with the settings shows on the sample; Default gives the window-text
 // colour back, and OK applies it.
+// A tab font chosen in Preferences measures every caption again in it, on one row and on
+// several rows, both of which were laid out in the font before: no caption is cut.
+void TestPreferences::tabFontRemeasuresEveryTab() {
+    TWindowFixture f;
+    Tfrm_Main& w = f.W();
+    w.resize(700, 500);
+    TCategoryTabs* tabs = w.CategoryTabs();
+    auto* bar = tabs->findChild<QTabBar*>();
+    QTRY_VERIFY(bar->isVisible());
+    Config->Multiline = true;
+    w.ApplyConfig();
+    QTRY_VERIFY(tabs->Bar()->isVisible());
+    QVERIFY(tabs->TabRect(w.TabCount() - 1).isValid());
+
+    const QFont large(QStringLiteral("DejaVu Sans"), 3 * tabs->font().pointSize(), QFont::Bold);
+    RunPreferences(f, [&](Tfrm_Preferences& d) {
+        d.AskFont = [&](const QFont&) { return std::optional<QFont>(large); };
+        d.cmd_Font2->click();
+    }, true);
+    QCOMPARE(tabs->font().pointSize(), large.pointSize());
+    const auto everyCaptionFits = [&] {
+        const QFontMetrics fm(tabs->Bar()->font());
+        for (int i = 0; i < w.TabCount(); ++i)
+            QVERIFY2(tabs->TabRect(i).width() > fm.horizontalAdvance(tabs->Caption(i)), qPrintable(tabs->Caption(i)));
+    };
+    everyCaptionFits();
+    if (QTest::currentTestFailed()) return;
+    Config->Multiline = false;
+    w.ApplyConfig();
+    QTRY_VERIFY(bar->isVisible());
+    everyCaptionFits();
+}
+
 void TestPreferences::fontColours() {
     TWindowFixture f;
     TFontSpec panel = f.W().PanelFont();

@@ -147,7 +147,6 @@ int TCategoryButton::WidthForCaption(int textWidth) const { return Margin() + te
 QRect TCategoryButton::CaptionRect() const { return rect().adjusted(Margin(), 0, -(2 * Margin() + ArrowSize()), 0); }
 
 void TCategoryButton::SetCaption(const QString& caption) {
-    if (caption != m_caption) m_captionWidth = -1;
     m_caption = caption;
     setText(QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")));
     setAccessibleDescription(caption);
@@ -158,15 +157,8 @@ QString TCategoryButton::ShownCaption() const {
     return fontMetrics().elidedText(m_caption, Qt::ElideRight, CaptionRect().width());
 }
 
-bool TCategoryButton::event(QEvent* e) {
-    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange || e->type() == QEvent::ScreenChangeInternal)
-        m_captionWidth = -1;
-    return QToolButton::event(e);
-}
-
 QSize TCategoryButton::sizeHint() const {
-    if (m_captionWidth < 0) m_captionWidth = fontMetrics().horizontalAdvance(m_caption);
-    const int natural = WidthForCaption(m_captionWidth);
+    const int natural = WidthForCaption(TextWidth(m_caption));
     return QSize(natural, QToolButton::sizeHint().height()).expandedTo(QSize(m_minWidth, m_minHeight));
 }
 

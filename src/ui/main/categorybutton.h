@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QToolButton>
 
+#include "textwidths.h"
+
 // The dropped-down list: one entry per category, the current one marked. It opens below the
 // button (above when there is more room there) and scrolls when the screen has no room for
 // all entries, so it never covers the button or the toolbar.
@@ -45,6 +47,8 @@ public:
     void SetMinHeight(int h);
     // The width the button needs to show a caption textWidth pixels wide beside its arrow.
     int WidthForCaption(int textWidth) const;
+    // The width of text in the button's face.
+    int TextWidth(const QString& text) const { return m_widths.Advance(text); }
 
     void SetCaption(const QString& caption);
     QString Caption() const { return m_caption; }
@@ -65,7 +69,6 @@ signals:
     void chosen(const QString& name);
 
 protected:
-    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent*) override;
 
 private:
@@ -75,9 +78,8 @@ private:
 
     TCategoryList* m_list = nullptr;
     QString m_caption;
-    // The caption's width in the button's face, measured when first asked (-1: not yet). The
-    // toolbar's layout asks for the button's size many times between two captions.
-    mutable int m_captionWidth = -1;
+    // The toolbar's layout asks for the button's size many times between two captions.
+    TTextWidths m_widths{this};
     int m_minWidth = 150;
     int m_minHeight = 22;
 };

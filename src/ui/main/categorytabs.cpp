@@ -1,7 +1,5 @@
 #include "categorytabs.h"
 
-#include <QFontMetricsF>
-#include <QHash>
 #include <QtMath>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,15 +10,14 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "displaynames.h"
 #include "textwidths.h"
 
-// A tab bar that measures each caption once. A tab bar lays out all its tabs again for every
-// tab added, measuring every caption each time, which made adding the categories cost more
-// at start-up than building the rest of the window.
+// A tab bar whose captions are measured once (textwidths.h). A tab bar lays out all its tabs
+// again for every tab added, measuring every caption each time, which made adding the
+// categories cost more at start-up than building the rest of the window.
 class TCategoryTabBar : public QTabBar {
 public:
     using QTabBar::QTabBar;
@@ -37,14 +34,7 @@ public:
     }
 
 protected:
-    QSize tabSizeHint(int index) const override {
-        if (m_batch) return {};
-        // The current tab's style state differs from the others'.
-        const QString key = tabText(index) + QChar(index == currentIndex() ? u'\1' : u'\0');
-        auto known = m_sizes.constFind(key);
-        if (known == m_sizes.cend()) known = m_sizes.insert(key, MeasureTab(index));
-        return *known;
-    }
+    QSize tabSizeHint(int index) const override { return m_batch ? QSize() : MeasureTab(index); }
 
     // At every paint the bar fills the option of each of its tabs, measuring the caption
     // to elide it, and then passes over those scrolled out of sight. Those get their option
@@ -59,16 +49,6 @@ protected:
         if (!isTabEnabled(index)) option->state &= ~QStyle::State_Enabled;
         option->rect = r;
         option->row = 0;
-    }
-
-    // Sizes hold for one font, style and screen resolution.
-    bool event(QEvent* e) override {
-        if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||
-            e->type() == QEvent::ScreenChangeInternal) {
-            m_sizes.clear();
-            m_face.reset();
-        }
-        return QTabBar::event(e);
     }
 
 private:
@@ -97,28 +77,16 @@ private:
         QStyleOptionTab opt;
         FillPlainOption(&opt, index);
         opt.text = tabText(index);
-        const QString caption = tabText(index).replace(QStringLiteral("&&"), QStringLiteral("&"));
-        if (!m_face) {
-            // Named and measured once for every caption in this face.
-            m_face.emplace(font(), logicalDpiY());
-            m_fontHeight = fontMetrics().height();
-        }
-        std::optional<TTextWidth> w = m_face->Width(caption);
-        if (!w) {
-            const QFontMetricsF fm(font());
-            w = TTextWidth{fm.horizontalAdvance(caption), caption.isEmpty() ? 0 : fm.rightBearing(caption.back())};
-        }
+        const TTextWidth w = m_widths.Of(tabText(index).replace(QStringLiteral("&&"), QStringLiteral("&")));
         // A last letter that reaches past its advance widens the line by that much.
-        const int text = qCeil(w->advance + std::max<qreal>(0, -w->lastBearing));
+        const int text = qCeil(w.advance + std::max<qreal>(0, -w.lastBearing));
         const int hframe = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, this);
         const int vframe = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &opt, this);
-        const QSize contents(text + hframe, m_fontHeight + vframe);
+        const QSize contents(text + hframe, opt.fontMetrics.height() + vframe);
         return style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, contents, this);
     }
 
-    mutable QHash<QString, QSize> m_sizes;
-    mutable std::optional<TMeasuredFace> m_face;
-    mutable int m_fontHeight = 0;
+    TTextWidths m_widths{this};
     bool m_batch = false;
 };
 
@@ -206,7 +174,7 @@ protected:
 
 private:
     int RowHeight() const { return fontMetrics().height() + 10; }
-    int TabWidth(int i) const { return fontMetrics().horizontalAdvance(m_owner->Caption(i)) + 20; }
+    int TabWidth(int i) const { return m_widths.Advance(m_owner->Caption(i)) + 20; }
 
     std::vector<std::vector<int>> Rows(int w) const {
         std::vector<std::vector<int>> rows;
@@ -249,6 +217,7 @@ private:
     }
 
     TCategoryTabs* m_owner;
+    TTextWidths m_widths{this};
 };
 
 TCategoryTabs::TCategoryTabs(QWidget* parent) : QWidget(parent) {

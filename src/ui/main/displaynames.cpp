@@ -35,7 +35,12 @@ void SetDisplayLanguage(TLanguage language) { SetShownLanguage(language); }
 QString CategoryCaption(const std::string& category) {
     if (DisplayLanguage() == TLanguage::English || !Categories) return Q(category);
     const int32_t c = Categories->GetCatPos(category);
-    return c < 1 ? Q(category) : Q(CategoryDisplayName(DisplayLanguage(), Categories->Category(c)));
+    return c < 1 ? Q(category) : CategoryCaption(Categories->Category(c));
+}
+
+QString CategoryCaption(const TUnits& category) {
+    if (DisplayLanguage() == TLanguage::English) return Q(category.name);
+    return Q(CategoryDisplayName(DisplayLanguage(), category));
 }
 
 QString CategoryCaption(const QString& category) {

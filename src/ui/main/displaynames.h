@@ -26,6 +26,7 @@ TLanguage DisplayLanguageOf(const QStringList& uiLanguages);
 // The shown name of the category with that catalogue name (itself when there is none).
 QString CategoryCaption(const std::string& category);
 QString CategoryCaption(const QString& category);
+QString CategoryCaption(const TUnits& category);
 // The shown name of the unit at position pos of a category.
 QString UnitCaption(const TUnits& category, int32_t pos);
 

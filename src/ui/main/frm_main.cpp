@@ -27,7 +27,6 @@
 #include "snapwindow.h"
 #include "startahead.h"
 #include "svgicon.h"
-#include "textwidths.h"
 #include "wordsfield.h"
 
 #include "configio.h"
@@ -375,31 +374,14 @@ int Tfrm_Main::CompareNames(const std::string& a, const std::string& b) const {
     return m_collator->compare(Q(a), Q(b));
 }
 
-// Measured in the button's own font, with the room its style needs for margins and arrow,
-// so that every name shows whole.
+// Measured in the button's own face, with the room its style needs for margins and arrow,
+// so that every name shows whole. The catalogue's build comes here once for every category
+// it adds; each name is measured once (textwidths.h).
 void Tfrm_Main::FixCatSelectWidth() {
-    const QFontMetrics fm = mnu_Categories->fontMetrics();
-    // The catalogue's build comes here once for every category it adds: each name is measured
-    // once for as long as the font, the screen's resolution and the language of names stay.
-    const QString font = mnu_Categories->font().key() + u'@' + QString::number(mnu_Categories->logicalDpiX()) + u'@' +
-                         QString::fromLatin1(LanguageCode(DisplayLanguage()));
-    if (font != m_catWidthsFont) {
-        m_catWidths.clear();
-        m_catWidthsFont = font;
-    }
     int widest = 0;
-    std::optional<TMeasuredFace> face;
     if (Categories)
-        for (const std::string& name : Categories->allcats) {
-            auto known = m_catWidths.find(name);
-            if (known == m_catWidths.end()) {
-                const QString caption = CategoryCaption(name);
-                if (!face) face.emplace(mnu_Categories->font(), mnu_Categories->logicalDpiY());
-                const std::optional<TTextWidth> ahead = face->Width(caption);
-                known = m_catWidths.emplace(name, ahead ? qRound(ahead->advance) : fm.horizontalAdvance(caption)).first;
-            }
-            widest = std::max(widest, known->second);
-        }
+        for (int32_t c = 1; c <= Categories->count; ++c)
+            widest = std::max(widest, mnu_Categories->TextWidth(CategoryCaption(Categories->Category(c))));
     mnu_Categories->SetMinWidth(mnu_Categories->WidthForCaption(widest));
     // As high as the picture buttons beside it.
     const QWidget* button = toolbar_Main->widgetForAction(m_actions.act_Action_Invert);

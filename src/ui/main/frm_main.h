@@ -9,7 +9,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <optional>
 #include <string>
 
@@ -285,7 +284,4 @@ private:
     bool m_trayAsked = false; // the tray icon is on its way, after the first paint
     class TQuickConvert* m_quick = nullptr;
     std::unique_ptr<class TUnitWords> m_quickWords; // read afresh at each opening of the popup
-    // Width of each category name in the drop-down's font, and what that font was.
-    std::unordered_map<std::string, int> m_catWidths;
-    QString m_catWidthsFont;
 };

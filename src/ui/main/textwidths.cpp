@@ -2,41 +2,98 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QWidget>
 
 #include <mutex>
 
+// The widths kept for one face. The widgets' look-ups name the face once and then hash only
+// the text: the toolbar's layout asks for the category button's caption dozens of times at
+// every change of category, and the tab bar for every caption at every layout.
+class TTextFace {
+public:
+    std::optional<TTextWidth> Find(const QString& text) const {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        const auto it = m_widths.constFind(text);
+        if (it == m_widths.cend()) return std::nullopt;
+        return *it;
+    }
+    void Keep(const QString& text, const TTextWidth& width) {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_widths.insert(text, width);
+    }
+    void Forget() {
+        const std::lock_guard<std::mutex> hold(m_lock);
+        m_widths.clear();
+    }
+
+private:
+    mutable std::mutex m_lock;
+    QHash<QString, TTextWidth> m_widths;
+};
+
 namespace {
 
-std::mutex Lock;
-QHash<QString, TTextWidth>& Widths() {
-    static QHash<QString, TTextWidth> widths;
-    return widths;
+// The faces a session no longer uses keep their widths; past this many faces the store starts
+// afresh, since a width it drops is measured again when asked for.
+constexpr qsizetype MaxFaces = 32;
+
+std::mutex FacesLock;
+QHash<QString, std::shared_ptr<TTextFace>>& Faces() {
+    static QHash<QString, std::shared_ptr<TTextFace>> faces;
+    return faces;
 }
 
-QString FaceKey(const QFont& font, int dpi) { return font.key() + u'@' + QString::number(dpi) + u'\n'; }
+// The key names the resolution too: QFont::key leaves it out.
+std::shared_ptr<TTextFace> FaceOf(const QFont& font, int dpi) {
+    const QString key = font.key() + u'@' + QString::number(dpi);
+    const std::lock_guard<std::mutex> hold(FacesLock);
+    if (const auto known = Faces().constFind(key); known != Faces().cend()) return *known;
+    if (Faces().size() >= MaxFaces) Faces().clear();
+    return *Faces().insert(key, std::make_shared<TTextFace>());
+}
+
+TTextWidth Measure(const QFontMetricsF& fm, const QString& text) {
+    return {fm.horizontalAdvance(text), text.isEmpty() ? 0 : fm.rightBearing(text.back())};
+}
 
 } // namespace
 
 void MeasureAhead(const QFont& font, int dpi, const QStringList& texts) {
     const QFontMetricsF fm(font);
-    const QString face = FaceKey(font, dpi);
-    for (const QString& text : texts) {
-        const TTextWidth w{fm.horizontalAdvance(text), text.isEmpty() ? 0 : fm.rightBearing(text.back())};
-        const std::lock_guard<std::mutex> hold(Lock);
-        Widths().insert(face + text, w);
+    const std::shared_ptr<TTextFace> face = FaceOf(font, dpi);
+    for (const QString& text : texts) face->Keep(text, Measure(fm, text));
+}
+
+std::optional<TTextWidth> KeptWidth(const QFont& font, int dpi, const QString& text) {
+    return FaceOf(font, dpi)->Find(text);
+}
+
+void ForgetTextWidths() {
+    const std::lock_guard<std::mutex> hold(FacesLock);
+    for (const std::shared_ptr<TTextFace>& face : std::as_const(Faces())) face->Forget();
+}
+
+TTextWidths::TTextWidths(const QWidget* widget) : m_widget(widget) {}
+
+TTextWidths::~TTextWidths() = default;
+
+TTextWidth TTextWidths::Of(const QString& text) const {
+    const QFont& font = m_widget->font();
+    const int dpi = m_widget->logicalDpiY();
+    // Comparing fonts costs much less than naming the face.
+    if (!m_face || dpi != m_dpi || !(font == m_font)) {
+        m_font = font;
+        m_dpi = dpi;
+        m_face = FaceOf(font, dpi);
+    } else if (text == m_lastText) {
+        return m_lastWidth;
     }
-}
-
-std::optional<TTextWidth> MeasuredAhead(const QFont& font, int dpi, const QString& text) {
-    return TMeasuredFace(font, dpi).Width(text);
-}
-
-TMeasuredFace::TMeasuredFace(const QFont& font, int dpi) : m_key(FaceKey(font, dpi)) {}
-
-std::optional<TTextWidth> TMeasuredFace::Width(const QString& text) const {
-    const QString key = m_key + text;
-    const std::lock_guard<std::mutex> hold(Lock);
-    const auto it = Widths().constFind(key);
-    if (it == Widths().cend()) return std::nullopt;
-    return *it;
+    std::optional<TTextWidth> width = m_face->Find(text);
+    if (!width) {
+        width = Measure(QFontMetricsF(font), text);
+        m_face->Keep(text, *width);
+    }
+    m_lastText = text;
+    m_lastWidth = *width;
+    return *width;
 }

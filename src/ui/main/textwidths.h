@@ -1,32 +1,62 @@
 #pragma once
-// Captions measured ahead on another thread: the built-in category names in the faces the
-// window starts with, measured while the window is built so that laying out the tabs and the
-// category button finds them ready. Any thread may measure and look up; a caption not measured
-// ahead, or measured in another face or resolution, is measured by the caller.
+// The widths of the window's captions: each text is measured once in a font at a screen
+// resolution, and every widget that shows it in that face takes the same width. At start-up
+// a second core measures the built-in category names in the faces the window starts with
+// (startahead.cpp), while the window is built; any other text is measured when first asked
+// for. The category tabs (on one row and on several), the category button and the button's
+// width for the longest name all ask here.
+//
+// A width is kept under its face (the font's key and the logical resolution), so a font
+// chosen in Preferences, a screen of another resolution or another language's captions ask
+// for other entries: a width measured before the change is never handed out after it.
 #include <QFont>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class QWidget;
 
 struct TTextWidth {
     qreal advance = 0;      // QFontMetricsF::horizontalAdvance of the text
     qreal lastBearing = 0;  // QFontMetricsF::rightBearing of its last character (0 when empty)
+    // The advance as QFontMetrics::horizontalAdvance gives it.
+    int Rounded() const { return qRound(advance); }
 };
 
-// Measures texts in font as QFontMetricsF(font) does; dpi is the logical resolution that
-// font is measured at, which a look-up must match.
+// Measures texts in font as QFontMetricsF(font) does, at the logical resolution dpi, and
+// keeps them. Safe on any thread.
 void MeasureAhead(const QFont& font, int dpi, const QStringList& texts);
 
-// What MeasureAhead found for text in font at dpi, if it measured it.
-std::optional<TTextWidth> MeasuredAhead(const QFont& font, int dpi, const QString& text);
+// What is kept for text in font at dpi, measured ahead or on demand; nothing if neither.
+std::optional<TTextWidth> KeptWidth(const QFont& font, int dpi, const QString& text);
 
-// The same look-up for many texts in one face: the face is named once.
-class TMeasuredFace {
+// Drops every width the store keeps: each is measured again when next asked for (a widget's
+// handle still answers the one text it was asked for last).
+void ForgetTextWidths();
+
+class TTextFace;
+
+// The widths of texts in a widget's font at its screen's resolution, as the widget has them
+// when asked: after a change of either, its texts are measured (or found) in the new face.
+class TTextWidths {
 public:
-    TMeasuredFace(const QFont& font, int dpi);
-    std::optional<TTextWidth> Width(const QString& text) const;
+    explicit TTextWidths(const QWidget* widget);
+    ~TTextWidths();
+    TTextWidths(const TTextWidths&) = delete;
+    TTextWidths& operator=(const TTextWidths&) = delete;
+
+    TTextWidth Of(const QString& text) const;
+    int Advance(const QString& text) const { return Of(text).Rounded(); }
 
 private:
-    QString m_key;
+    const QWidget* m_widget;
+    // The face last asked in: the widget's font and resolution then, and their widths.
+    mutable QFont m_font;
+    mutable int m_dpi = 0;
+    mutable std::shared_ptr<TTextFace> m_face;
+    // The text last asked for in that face: a layout asks for the same caption many times.
+    mutable QString m_lastText;
+    mutable TTextWidth m_lastWidth;
 };
