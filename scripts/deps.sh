@@ -9,7 +9,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   libfontconfig-dev libxcb1-dev
-  xvfb xauth fonts-dejavu-core
+  xvfb xauth xdotool fonts-dejavu-core
   desktop-file-utils appstream dpkg-dev file groff-base
   dbus-daemon dbus-bin
   build-essential debhelper fakeroot lintian
