@@ -1,6 +1,7 @@
 // The update check against a web site served from a local socket.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -198,6 +199,18 @@ qint64 ResidentBytes() {
     if (!statm.open(QIODevice::ReadOnly))
         return -1;
     return statm.readAll().split(' ').value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+}
+
+// What the process holds that a check creates and must give back: widgets, threads and open
+// files (sockets among them).
+struct THeld {
+    qsizetype widgets, threads, files;
+};
+THeld Held() {
+    const auto entries = [](const char* dir) {
+        return QDir(QString::fromLatin1(dir)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size();
+    };
+    return {QApplication::allWidgets().size(), entries("/proc/self/task"), entries("/proc/self/fd")};
 }
 
 // A release or pre-release build of 2010-03-05, checked daysLater days after its build day,
@@ -636,8 +649,9 @@ void TestUpdateCheck::repeatedChecksKeepMemoryFlat_data() {
 }
 
 // What a check creates goes with it: the dialog, the connection, the client, also when the
-// site would send for ever. Over many checks a leak of a few hundred kilobytes each would show;
-// the bound leaves room for the allocator.
+// site would send for ever. Widgets, threads and open files are counted, so that even one left
+// behind shows; over many checks a leak of a few hundred kilobytes each would show in the
+// memory too, whose bound leaves room for the allocator.
 void TestUpdateCheck::repeatedChecksKeepMemoryFlat() {
     QFETCH(QByteArray, floodHead);
     QFETCH(QByteArray, floodPiece);
@@ -656,10 +670,15 @@ void TestUpdateCheck::repeatedChecksKeepMemoryFlat() {
         check();
     const qint64 before = ResidentBytes();
     QVERIFY(before > 0);
+    const THeld held = Held();
     constexpr int Checks = 30;
     for (int i = 0; i < Checks; ++i)
         check();
     const qint64 growth = ResidentBytes() - before;
+    const THeld after = Held();
+    QVERIFY2(after.widgets <= held.widgets, qPrintable(QStringLiteral("%1 widgets more").arg(after.widgets - held.widgets)));
+    QVERIFY2(after.threads <= held.threads, qPrintable(QStringLiteral("%1 threads more").arg(after.threads - held.threads)));
+    QVERIFY2(after.files <= held.files, qPrintable(QStringLiteral("%1 open files more").arg(after.files - held.files)));
     QVERIFY2(growth < 12 << 20, qPrintable(QStringLiteral("%1 KiB more after %2 checks").arg(growth >> 10).arg(Checks)));
 }
 
