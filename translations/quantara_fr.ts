@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>No exchange rates yet: use %1</source>
-        <translation>Pas encore de taux de change : utilisez «&#xa0;%1&#xa0;»</translation>
+        <translation>Pas encore de taux de change&#xa0;: utilisez «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Rates of %1, %2</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>no exchange rates yet: use %1</source>
-        <translation>pas encore de taux de change : utilisez «&#xa0;%1&#xa0;»</translation>
+        <translation>pas encore de taux de change&#xa0;: utilisez «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>no rate for this currency in the rates of %1</source>

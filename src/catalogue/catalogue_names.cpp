@@ -67,6 +67,42 @@ constexpr TLanguageWords kLanguages[] = {
     {TLanguage::Spanish, "es", SpanishNamesTable, {"a", "en"}, "por"},
 };
 
+// The words of each language that reach the other reading of a unit, as "dry" and "arc" do in
+// English, in the forms that agree with the unit, also typed without accents. German says "Bogenminute" in one word and has
+// no word of its own for "arc" in front of a unit.
+struct TLanguageQualifier {
+    TLanguage language;
+    const char* word;
+    const char* category;
+    bool after;
+    TPhraseLanguage::TQualifier::TForm form;
+};
+
+using TForm = TPhraseLanguage::TQualifier::TForm;
+constexpr TLanguageQualifier kQualifiers[] = {
+    {TLanguage::German, "trocken", "Volume - Dry", false, TForm::Singular},
+    {TLanguage::German, "trockene", "Volume - Dry", false, TForm::Plural},
+    {TLanguage::German, "trockener", "Volume - Dry", false, TForm::ReadOnly},
+    {TLanguage::German, "trockenes", "Volume - Dry", false, TForm::ReadOnly},
+    {TLanguage::German, "trockenen", "Volume - Dry", false, TForm::ReadOnly},
+    {TLanguage::French, "sec", "Volume - Dry", true, TForm::Singular},
+    {TLanguage::French, "s\xC3\xA8" "che", "Volume - Dry", true, TForm::FeminineSingular},
+    {TLanguage::French, "secs", "Volume - Dry", true, TForm::Plural},
+    {TLanguage::French, "s\xC3\xA8" "ches", "Volume - Dry", true, TForm::FemininePlural},
+    {TLanguage::French, "seche", "Volume - Dry", true, TForm::ReadOnly},
+    {TLanguage::French, "seches", "Volume - Dry", true, TForm::ReadOnly},
+    {TLanguage::French, "d'arc", "Angle", true, TForm::Any},
+    {TLanguage::French, "angulaire", "Angle", true, TForm::ReadOnly},
+    {TLanguage::French, "angulaires", "Angle", true, TForm::ReadOnly},
+    {TLanguage::Spanish, "seco", "Volume - Dry", true, TForm::Singular},
+    {TLanguage::Spanish, "seca", "Volume - Dry", true, TForm::FeminineSingular},
+    {TLanguage::Spanish, "secos", "Volume - Dry", true, TForm::Plural},
+    {TLanguage::Spanish, "secas", "Volume - Dry", true, TForm::FemininePlural},
+    {TLanguage::Spanish, "de arco", "Angle", true, TForm::Any},
+    {TLanguage::Spanish, "angular", "Angle", true, TForm::ReadOnly},
+    {TLanguage::Spanish, "angulares", "Angle", true, TForm::ReadOnly},
+};
+
 const TLanguageWords* WordsOf(TLanguage language) {
     for (const TLanguageWords& w : kLanguages)
         if (w.language == language) return &w;
@@ -149,6 +185,8 @@ TCatalogueNames::TCatalogueNames(TLanguage language) {
     for (const char* c : words->connectors)
         if (c) phrase_.connectors.emplace_back(c);
     phrase_.per.emplace_back(words->per);
+    for (const TLanguageQualifier& q : kQualifiers)
+        if (q.language == language) phrase_.qualifiers.push_back({q.word, q.category, q.after, q.form});
 }
 
 std::vector<TUnitSpelling> TCatalogueNames::MakeSpellings(TLanguage language) const {

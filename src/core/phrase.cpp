@@ -179,6 +179,11 @@ bool StartsWithWord(std::string_view s, std::string_view word) {
     return s.size() > word.size() + 1 && SameName(s.substr(0, word.size()), word) && s[word.size()] == ' ';
 }
 
+bool EndsWithWord(std::string_view s, std::string_view word) {
+    return s.size() > word.size() + 1 && SameName(s.substr(s.size() - word.size()), word) &&
+           s[s.size() - word.size() - 1] == ' ';
+}
+
 std::string ReplaceAll(std::string s, std::string_view from, std::string_view to) {
     std::size_t at = s.find(from);
     if (at == std::string::npos) return s;
@@ -496,7 +501,7 @@ std::string DescribeChoice(const TCategories& cats, const TPhraseChoice& c) {
 
 TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings,
                        const std::vector<std::string>& connectors)
-    : TUnitWords(cats, spellings, TPhraseLanguage{connectors, {}, {}}) {}
+    : TUnitWords(cats, spellings, TPhraseLanguage{connectors, {}, {}, {}}) {}
 
 TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings, TPhraseLanguage language)
     : live_(cats), language_(std::move(language)) {
@@ -1016,6 +1021,11 @@ TUnitWords::TSide TUnitWords::ReadSideAfresh(std::string_view text) const {
                 only = CatIndex(q.category);
                 rest = word.substr(std::string_view(q.word).size() + 1);
             }
+        for (const TPhraseLanguage::TQualifier& q : language_.qualifiers)
+            if (q.after ? EndsWithWord(word, q.word) : StartsWithWord(word, q.word)) {
+                only = CatIndex(q.category);
+                rest = q.after ? word.substr(0, word.size() - q.word.size() - 1) : word.substr(q.word.size() + 1);
+            }
         if (word.size() > kDelta.size() && word.compare(0, kDelta.size(), kDelta) == 0) {
             only = CatIndex("Temperature Interval");
             rest = word.substr(kDelta.size());
@@ -1241,10 +1251,13 @@ TPhraseResult TUnitWords::Pair(const TSide& fromSide, const TSide* toSide, std::
         if (to) r.alternative += " " + std::string(connector) + " " + (to->settled ? to->settled->otherWord : std::string(toText));
         r.note = "read " + Quoted(settled->word) + " as " + Quoted(settled->unit) + "; for " + Quoted(settled->otherUnit) +
                  " write ";
+        r.noteParts = {settled->word, settled->unit, settled->otherUnit, {}, {}, {}};
     } else if (used) {
         r.alternative = std::string(used->qualifier) + " " + std::string(fromText);
         if (to) r.alternative += " " + std::string(connector) + " " + std::string(toText);
         r.note = "read as " + Quoted(used->preferred) + "; for " + Quoted(used->other) + " write ";
+        r.noteParts = {{}, used->preferred, used->other, used->qualifier, std::string(fromText),
+                       to ? std::string(connector) + " " + std::string(toText) : std::string()};
     }
     return r;
 }

@@ -43,6 +43,18 @@ struct TPhraseLanguage {
     std::vector<std::string> connectors;
     std::vector<std::string> per;
     std::vector<std::string> names; // offered besides the catalogue's names for a word not known
+    // The language's words that reach the other reading as "dry" and "arc" do, before the unit
+    // or after it as the language places them: "trocken pt", French "pinte sèche".
+    struct TQualifier {
+        // Which unit a note suggests it for, where the word agrees with its unit: any unit, a
+        // singular or plural one, a feminine one; ReadOnly: read, never suggested.
+        enum class TForm : uint8_t { Any, Singular, Plural, FeminineSingular, FemininePlural, ReadOnly };
+        std::string word;
+        std::string category;
+        bool after = false;
+        TForm form = TForm::Any;
+    };
+    std::vector<TQualifier> qualifiers;
 };
 
 // One reading of a phrase: positions in the catalogue (1-based). from is -1 in "Fractions",
@@ -70,6 +82,16 @@ struct TPhraseResult {
     std::string message;     // for the user, when not resolved
     std::string note;        // when resolved by the preference: the other reading and how to ask for it
     std::string alternative; // the phrase that asks for the other reading, "100 delta °F in °C"
+    // What note says, by the catalogue's names, for a window that words it in its own language.
+    // A word with an everyday reading (word "stone") names units of choice.cat: the one taken
+    // and the other. Otherwise taken and other are categories, and the other is asked for by
+    // qualifier ("dry") on side, the first side of the phrase as typed; rest is the connector
+    // and the other side, as typed, or nothing.
+    struct TNoteParts {
+        std::string word, taken, other;
+        std::string qualifier, side, rest;
+    };
+    TNoteParts noteParts;
     std::vector<TPhraseChoice> candidates;
     std::vector<std::string> suggestions;
     std::string unknown; // Unknown: the words not read, as typed

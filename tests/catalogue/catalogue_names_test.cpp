@@ -281,6 +281,18 @@ TEST_F(TranslatedPhraseTest, ReadsTheLanguagesWords) {
         {TLanguage::German, "90 Grad in rad", "Angle", "degree", "radian"},
         {TLanguage::German, "100 Gon in Grad", "Angle", "grad", "degree"},
         {TLanguage::French, "1024 octets en kilooctets", "Data Storage", "byte", "kilobyte"},
+        // The language's words for the other reading, before or after the unit as it places them.
+        {TLanguage::German, "3 trockene Pints nach Liter", "Volume - Dry", "pint", "liter"},
+        {TLanguage::German, "1 Trocken pt in l", "Volume - Dry", "pint", "liter"},
+        {TLanguage::French, "3 pintes sèches en litres", "Volume - Dry", "pint", "liter"},
+        {TLanguage::French, "1 quart sec en l", "Volume - Dry", "quart", "liter"},
+        {TLanguage::French, "3 pt SECHES en l", "Volume - Dry", "pint", "liter"},
+        {TLanguage::French, "30 minutes d'arc en degrés", "Angle", "minute", "degree"},
+        {TLanguage::Spanish, "3 pintas secas a litros", "Volume - Dry", "pint", "liter"},
+        {TLanguage::Spanish, "2 bushels secos en l", "Volume - Dry", "bushel", "liter"},
+        {TLanguage::Spanish, "30 minutos de arco a grados", "Angle", "minute", "degree"},
+        {TLanguage::Spanish, "2 minutos de arco a segundos de arco", "Angle", "minute", "second"},
+        {TLanguage::English, "3 dry pt to l", "Volume - Dry", "pint", "liter"},
         {TLanguage::English, "2 octets to bits", "Data Storage", "octet", "bit"},
     };
     for (const TCase& c : cases) {

@@ -168,6 +168,15 @@ TEST_F(PhraseTest, PreferredReadingNamesTheOther) {
     EXPECT_NE(temp.note.find("\"100 delta °F in °C\""), std::string::npos) << temp.note;
     EXPECT_EQ(Read("3 pt to L").alternative, "3 dry pt to L");
     EXPECT_EQ(Read("5 mi to km").note, "");
+    // Its parts by the catalogue's names, for a window that says it in another language.
+    const TPhraseResult::TNoteParts pint = Read("3 pt to L").noteParts;
+    EXPECT_EQ(pint.word, "");
+    EXPECT_EQ(pint.taken, "Volume");
+    EXPECT_EQ(pint.other, "Volume - Dry");
+    EXPECT_EQ(pint.qualifier, "dry");
+    EXPECT_EQ(pint.side, "pt");
+    EXPECT_EQ(pint.rest, "to L");
+    EXPECT_EQ(Read("3 pt").noteParts.rest, "");
     // The reading it names is the one it says.
     const TPhraseResult other = Read(temp.alternative);
     EXPECT_EQ(Categories->Category(other.choice.cat).name, "Temperature Interval");
@@ -474,6 +483,9 @@ TEST_F(PhraseTest, StoneAndBarrelDefaults) {
     const TPhraseResult stone = Read("10 stone to kg");
     EXPECT_EQ(stone.alternative, "10 stone (12.5 lb) to kg");
     EXPECT_NE(stone.note.find("\"10 stone (12.5 lb) to kg\""), std::string::npos) << stone.note;
+    EXPECT_EQ(stone.noteParts.word, "stone");
+    EXPECT_EQ(stone.noteParts.taken, "stone (UK)");
+    EXPECT_EQ(stone.noteParts.other, "stone");
     // The other reading it names is read as it says.
     EXPECT_EQ(Answer(stone.alternative), "56.69904625 kilogram");
     EXPECT_EQ(Answer("140 lb to stones"), "10 stone (UK)");

@@ -319,7 +319,7 @@ void TestRates::inTheLanguageShown_data() {
                             << "der Server antwortete mit Status 404" << "Kurse vom %1, Europäische Zentralbank"
                             << "d. MMM yyyy";
     QTest::newRow("French") << "fr"
-                            << "Pas encore de taux de change : utilisez « Mettre à jour les taux de "
+                            << "Pas encore de taux de change\u00a0: utilisez « Mettre à jour les taux de "
                                "change »"
                             << "le serveur a répondu avec le statut 404"
                             << "Taux du %1, Banque centrale européenne" << "d MMM yyyy";

@@ -303,29 +303,54 @@ void TestTranslations::englishFits() {
 }
 
 void TestTranslations::wordsMessagesTranslated_data() {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("phrase");
-    QTest::addColumn<QString>("german"); // a pattern: names in it may be the catalogue's
-    QTest::newRow("a typo") << "5 fot to m" << "^unbekannte Einheit „fot“; meinten Sie „.+“\\?$";
-    QTest::newRow("nothing close") << "5 xyzzy to m" << "^unbekannte Einheit „xyzzy“$";
-    QTest::newRow("no common category") << "5 kg to m" << "^„kg“ \\(„.+“\\) und „m“ \\(„.+“\\) haben keine gemeinsame Kategorie$";
-    QTest::newRow("several readings") << "3 oz" << "^„oz“ ist mehrdeutig; gemeint sein kann:$";
-    QTest::newRow("the category preferred") << "3 pt to l" << "^als „.+“ gelesen; für „.+“ schreiben Sie „3 dry pt to l“$";
-    QTest::newRow("the unit preferred") << "5 stone to kg" << "^„stone“ als „.+“ gelesen; für „stone“ schreiben Sie „5 .+ to kg“$";
-    QTest::newRow("a value alone") << "5" << "^es fehlt eine Einheit: Geben Sie einen Wert und eine Einheit ein, etwa „5 mi in km“$";
+    QTest::addColumn<QString>("shown"); // a pattern
+    QTest::newRow("a typo") << "de" << "5 fot to m" << "^unbekannte Einheit „fot“; meinten Sie „.+“\\?$";
+    QTest::newRow("nothing close") << "de" << "5 xyzzy to m" << "^unbekannte Einheit „xyzzy“$";
+    QTest::newRow("no common category")
+        << "de" << "5 kg to m" << "^„kg“ \\(„Masse“\\) und „m“ \\(„Länge“\\) haben keine gemeinsame Kategorie$";
+    QTest::newRow("several readings") << "de" << "3 oz" << "^„oz“ ist mehrdeutig; gemeint sein kann:$";
+    QTest::newRow("the category preferred")
+        << "de" << "3 pt to l"
+        << "^als „Volumen“ gelesen; für „Volumen - Trockenmaße“ schreiben Sie „3 trockene pt to l“$";
+    QTest::newRow("the category preferred, German words")
+        << "de" << "3 Pint nach Liter"
+        << "^als „Volumen“ gelesen; für „Volumen - Trockenmaße“ schreiben Sie „3 trockene Pint nach Liter“$";
+    QTest::newRow("the unit preferred")
+        << "de" << "5 stone to kg"
+        << "^„stone“ als „Stone \\(brit\\.\\)“ gelesen; für „Stone“ schreiben Sie „5 stone \\(12.5 lb\\) to kg“$";
+    QTest::newRow("a temperature, no word of the language's own")
+        << "de" << "100 °F in °C"
+        << "^als „Temperatur“ gelesen; für „Temperaturdifferenz“ schreiben Sie „100 delta °F in °C“$";
+    QTest::newRow("a value alone")
+        << "de" << "5" << "^es fehlt eine Einheit: Geben Sie einen Wert und eine Einheit ein, etwa „5 mi in km“$";
+    QTest::newRow("French: the word after the unit")
+        << "fr" << "3 pintes en litres"
+        << "^lu comme « Volume » ; pour « Volume - matières sèches », écrivez « 3 pintes sèches en litres »$";
+    QTest::newRow("French: a masculine unit, one of it")
+        << "fr" << "1 quart en litres"
+        << "^lu comme « Volume » ; pour « Volume - matières sèches », écrivez « 1 quart sec en litres »$";
+    QTest::newRow("French: no common category")
+        << "fr" << "5 kg en m" << "^« kg » \\(« Masse »\\) et « m » \\(« Longueur »\\) n’ont aucune catégorie en commun$";
+    QTest::newRow("Spanish: the word after the unit")
+        << "es" << "3 pt a l" << "^se leyó como «Volumen»; para «Volumen - áridos», escriba «3 pt secas a l»$";
 }
 
 void TestTranslations::wordsMessagesTranslated() {
+    QFETCH(QString, language);
     QFETCH(QString, phrase);
-    QFETCH(QString, german);
-    QVERIFY(InstallTranslations(QStringLiteral("de")));
+    QFETCH(QString, shown);
+    QVERIFY(InstallTranslations(language));
     TWindowFixture f;
     f.W().Actions().act_Action_ConvertWords->trigger();
     TWordsBar* bar = f.W().WordsBar();
     QVERIFY(bar);
     bar->txt_Words->setText(phrase);
     QTest::keyClick(bar->txt_Words, Qt::Key_Return);
-    const QString shown = bar->lab_WordsMessage->text();
-    QVERIFY2(QRegularExpression(german).match(shown).hasMatch(), qPrintable(shown));
+    // French puts no-break spaces inside its quotation marks and before its colons.
+    const QString message = bar->lab_WordsMessage->text().replace(QChar(0xa0), QLatin1Char(' '));
+    QVERIFY2(QRegularExpression(shown).match(message).hasMatch(), qPrintable(message));
 }
 
 void TestTranslations::errorInTheResultTranslated() {

@@ -6,7 +6,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "catalog.h"
+#include "catalogue_names.h"
 #include "currency.h"
+#include "displaynames.h"
+#include "phrase.h"
 #include "resulttext.h"
 #include "translations.h"
 
@@ -33,11 +37,15 @@ constexpr const char* ErrorTexts[] = {
 // A word or name the user typed or the catalogue holds, in the language's quotation marks.
 QString Quote(const QString& text) { return QCoreApplication::translate("Messages", "\"%1\"").arg(text); }
 
-// "\"a\", \"b\" or \"c\"": each name quoted again, the list joined in the language.
-QString QuotedList(const QString& list) {
+// "\"a\", \"b\" or \"c\"": each name quoted again (categories by their shown names), the list
+// joined in the language.
+QString QuotedList(const QString& list, bool categories) {
     static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
     QStringList names;
-    for (auto it = quoted.globalMatch(list); it.hasNext();) names.append(Quote(it.next().captured(1)));
+    for (auto it = quoted.globalMatch(list); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        names.append(Quote(categories ? CategoryCaption(name) : name));
+    }
     if (names.size() < 2) return names.value(0, list);
     const QString last = names.takeLast();
     return names.join(QCoreApplication::translate("Messages", ", ")) +
@@ -49,6 +57,7 @@ struct TForm {
     const char* pattern;
     const char* text;
     bool example = false; // %1 is the example phrase, in the language shown
+    unsigned categories = 0; // bit n set: capture n holds names of categories
 };
 
 const TForm Forms[] = {
@@ -56,9 +65,10 @@ const TForm Forms[] = {
      QT_TRANSLATE_NOOP("Messages", "unknown unit %1; did you mean %2?")},
     {"^unknown unit \"(.*)\"$", QT_TRANSLATE_NOOP("Messages", "unknown unit %1")},
     {"^a value converts without a unit only into \"(.*)\" or \"(.*)\": \"(.*)\" is in (.*)$",
-     QT_TRANSLATE_NOOP("Messages", "a value converts without a unit only into %1 or %2: %3 is in %4")},
+     QT_TRANSLATE_NOOP("Messages", "a value converts without a unit only into %1 or %2: %3 is in %4"), false,
+     1u << 1 | 1u << 2 | 1u << 4},
     {"^\"(.*)\" \\((.*)\\) and \"(.*)\" \\((.*)\\) share no category$",
-     QT_TRANSLATE_NOOP("Messages", "%1 (%2) and %3 (%4) share no category")},
+     QT_TRANSLATE_NOOP("Messages", "%1 (%2) and %3 (%4) share no category"), false, 1u << 2 | 1u << 4},
     {"^\"(.*)\" is ambiguous; it can be:$", QT_TRANSLATE_NOOP("Messages", "%1 is ambiguous; it can be:")},
     {"^read \"(.*)\" as \"(.*)\"; for \"(.*)\" write \"(.*)\"$",
      QT_TRANSLATE_NOOP("Messages", "read %1 as %2; for %3 write %4")},
@@ -157,7 +167,66 @@ const TReason Reasons[] = {
     {"^(.*) could not be written$", QT_TRANSLATE_NOOP("Messages", "%1 could not be written")},
 };
 
+// The language's word for the other category of a note that agrees with the unit it goes
+// with: in number with the value, in gender (French, Spanish) with the unit's shown name, by
+// its ending (French "pinte", Spanish "pinta"; French "litre" is masculine, as are the other
+// names in "-tre"). Nothing when the language has no word for that category.
+const TPhraseLanguage::TQualifier* AgreeingQualifier(const TPhraseLanguage& language, const TPhraseResult& r) {
+    using TForm = TPhraseLanguage::TQualifier::TForm;
+    const std::string& other = r.noteParts.other;
+    const bool plural = r.value != "1";
+    bool feminine = false;
+    const int32_t c = Categories->GetCatPos(other);
+    if (c >= 1 && r.choice.cat >= 1 && r.choice.cat <= Categories->count && r.choice.from >= 1 &&
+        r.choice.from <= Categories->Category(r.choice.cat).count) {
+        const TUnits& cat = Categories->Category(c);
+        const int32_t pos = cat.GetUnitPos(Categories->Category(r.choice.cat).Unit(r.choice.from).name);
+        const QString name = pos > 0 ? UnitCaption(cat, pos).section(QLatin1Char(' '), 0, 0) : QString();
+        if (DisplayLanguage() == TLanguage::French)
+            feminine = name.endsWith(QLatin1Char('e')) && !name.endsWith(QLatin1String("tre"));
+        else if (DisplayLanguage() == TLanguage::Spanish)
+            feminine = name.endsWith(QLatin1Char('a'));
+    }
+    const TForm wanted = plural ? (feminine ? TForm::FemininePlural : TForm::Plural)
+                                : (feminine ? TForm::FeminineSingular : TForm::Singular);
+    const TForm plain = plural ? TForm::Plural : TForm::Singular;
+    const TPhraseLanguage::TQualifier* found = nullptr;
+    for (const TPhraseLanguage::TQualifier& q : language.qualifiers) {
+        if (q.category != other) continue;
+        if (q.form == wanted || q.form == TForm::Any) return &q;
+        if (!found && q.form == plain) found = &q;
+    }
+    return found;
+}
+
 } // namespace
+
+QString PhraseNoteShown(const TPhraseResult& r) {
+    const TPhraseResult::TNoteParts& n = r.noteParts;
+    if (r.note.empty() || n.taken.empty() || !Categories) return PhraseMessageShown(r.note);
+    const QString alternative = Q(r.alternative);
+    if (!n.word.empty()) {
+        // A word with an everyday reading: the units by the names the lists show.
+        if (r.choice.cat < 1 || r.choice.cat > Categories->count) return PhraseMessageShown(r.note);
+        const TUnits& cat = Categories->Category(r.choice.cat);
+        const auto unit = [&cat](const std::string& name) {
+            const int32_t pos = cat.GetUnitPos(name);
+            return pos > 0 ? UnitCaption(cat, pos) : Q(name);
+        };
+        return Fill(Tr(QT_TRANSLATE_NOOP("Messages", "read %1 as %2; for %3 write %4")),
+                    {Quote(Q(n.word)), Quote(unit(n.taken)), Quote(unit(n.other)), Quote(alternative)});
+    }
+    // The other category asked for by the language's own word where it has one, placed where
+    // the language puts it: "3 trockene pt nach l", "3 pintes sèches en litres".
+    QString asked = alternative;
+    const TPhraseLanguage language = PhraseLanguage(DisplayLanguage());
+    if (const TPhraseLanguage::TQualifier* q = AgreeingQualifier(language, r)) {
+        const std::string side = q->after ? n.side + ' ' + q->word : q->word + ' ' + n.side;
+        asked = Q(r.value + ' ' + side + (n.rest.empty() ? std::string() : ' ' + n.rest));
+    }
+    return Fill(Tr(QT_TRANSLATE_NOOP("Messages", "read as %1; for %2 write %3")),
+                {Quote(CategoryCaption(n.taken)), Quote(CategoryCaption(n.other)), Quote(asked)});
+}
 
 QString RatesCaptionShown() {
     const std::optional<TExchangeRates>& rates = AppliedRates();
@@ -213,12 +282,13 @@ QString PhraseMessageShown(const std::string& text) {
         QStringList args;
         for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
             const QString part = m.captured(i);
+            const bool categories = (form.categories >> i & 1u) != 0;
             if (form.example)
                 args.append(Quote(QCoreApplication::translate("TWordsBar", "5 mi to km")));
             else if (part.startsWith(QLatin1Char('"'))) // a list of names, quoted already
-                args.append(QuotedList(part));
+                args.append(QuotedList(part, categories));
             else
-                args.append(Quote(part));
+                args.append(Quote(categories ? CategoryCaption(part) : part));
         }
         return Fill(Tr(form.text), args);
     }

@@ -350,7 +350,7 @@ void TWordsBar::txt_WordsReturn() {
     Apply(r.choice, r);
     // A mixed answer, or a unit the catalogue lacks: the lists show the unit it is made of,
     // the answer stands beside the field.
-    QString message = PhraseMessageShown(r.note);
+    QString message = PhraseNoteShown(r);
     if (r.Composed()) {
         std::string answer;
         PhraseAnswer(*Categories, r, {r.pressureIn, r.pressureOut}, answer);
