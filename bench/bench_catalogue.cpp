@@ -77,7 +77,7 @@ void BM_LocateScan(benchmark::State& state) {
 }
 BENCHMARK(BM_LocateScan)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// Looking every one of the 829 names up again by name, as the command line and the jump to a
+// Looking every unit name up again by name, as the command line and the jump to a
 // found unit do.
 void BM_LookUpEveryName(benchmark::State& state) {
     TSession program;
