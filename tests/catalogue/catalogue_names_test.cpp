@@ -294,6 +294,18 @@ TEST_F(TranslatedPhraseTest, ReadsTheLanguagesWords) {
         {TLanguage::Spanish, "2 minutos de arco a segundos de arco", "Angle", "minute", "second"},
         {TLanguage::English, "3 dry pt to l", "Volume - Dry", "pint", "liter"},
         {TLanguage::English, "2 octets to bits", "Data Storage", "octet", "bit"},
+        // The later categories: their names and plurals, and the preferences between them.
+        {TLanguage::German, "5 Kiloohm in Ohm", "Electrical Resistance", "kiloohm", "ohm"},
+        {TLanguage::German, "3 Millihenry nach Mikrohenry", "Inductance", "millihenry", "microhenry"},
+        {TLanguage::German, "60 Umdrehungen/Minute in Hertz", "Frequency", "revolution/minute", "hertz"},
+        {TLanguage::German, "2 Didot-Punkte in Punkte", "Typography", "Didot point", "point"},
+        {TLanguage::French, "3 mégahertz en kilohertz", "Frequency", "megahertz", "kilohertz"},
+        {TLanguage::French, "250 milliampères en ampères", "Electric Current", "milliampere", "ampere"},
+        {TLanguage::French, "2 ciceros en points Didot", "Typography", "cicero", "Didot point"},
+        {TLanguage::Spanish, "2 kilovoltios a voltios", "Electric Potential", "kilovolt", "volt"},
+        {TLanguage::Spanish, "50 hercios a kilohercios", "Frequency", "hertz", "kilohertz"},
+        {TLanguage::Spanish, "12 puntos a pixeles", "Typography", "point", "pixel"},
+        {TLanguage::Spanish, "12 puntos a píxeles", "Typography", "point", "pixel"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(Code(c.language) + ": " + c.phrase);
