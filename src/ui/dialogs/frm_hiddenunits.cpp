@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "help.h"
+#include "listtree.h"
 
 Tfrm_HiddenUnits::Tfrm_HiddenUnits(QWidget* owner) : Tfrm_Base(owner) {
     setObjectName(QStringLiteral("frm_HiddenUnits"));
@@ -14,7 +15,7 @@ Tfrm_HiddenUnits::Tfrm_HiddenUnits(QWidget* owner) : Tfrm_Base(owner) {
 
     lab_Hidden = new QLabel(tr("&Units hidden from the lists:"), bev_1);
     lab_Hidden->setObjectName(QStringLiteral("lab_Hidden"));
-    list_Hidden = new QTreeWidget(bev_1);
+    list_Hidden = new TListTree(bev_1);
     list_Hidden->setObjectName(QStringLiteral("list_Hidden"));
     list_Hidden->setAccessibleName(tr("Units hidden from the lists"));
     list_Hidden->setHeaderHidden(true);

@@ -11,6 +11,7 @@
 
 #include "catalog.h"
 #include "frm_base.h"
+#include "listtree.h"
 #include "view.h"
 
 namespace {
@@ -86,7 +87,7 @@ private:
 } // namespace
 
 QTreeWidget* MakeReportList(QWidget* parent, const QStringList& columns, const QList<int>& widths) {
-    auto* list = new QTreeWidget(parent);
+    auto* list = new TListTree(parent);
     list->setColumnCount(static_cast<int>(columns.size()));
     list->setHeaderLabels(columns);
     list->setRootIsDecorated(false);
