@@ -53,18 +53,28 @@ std::string UmlautsSpelledOut(std::string_view s) {
     return out;
 }
 
+// The words of a phrase in a language, each list separated by "|": connectors, the word for
+// "per", the words that open a question ("wie viele"), those between the unit asked for and
+// the value ("sind"), the words for one and for a degree.
 struct TLanguageWords {
     TLanguage language;
     std::string_view code;
     std::string_view (*table)();
-    std::array<const char*, 2> connectors;
+    std::string_view connectors;
     const char* per;
+    std::string_view openers, fillers, ones, degrees;
 };
 
 constexpr TLanguageWords kLanguages[] = {
-    {TLanguage::German, "de", GermanNamesTable, {"in", "nach"}, "pro"},
-    {TLanguage::French, "fr", FrenchNamesTable, {"en", nullptr}, "par"},
-    {TLanguage::Spanish, "es", SpanishNamesTable, {"a", "en"}, "por"},
+    {TLanguage::German, "de", GermanNamesTable, "in|nach|zu", "pro",
+     "wie viele|wie viel|wieviele|wieviel|was sind|was ist|rechne|umrechnen", "sind|ist|hat|haben|ergeben|ergibt|gleich",
+     "ein|eine|einem|einer|einen", "Grad"},
+    {TLanguage::French, "fr", FrenchNamesTable, "en", "par",
+     "combien de|combien|convertir|que font|que fait", "dans|font|fait|y|a-t-il|il|a|égale|égalent|vaut|valent",
+     "un|une", "degré|degrés|degre|degres"},
+    {TLanguage::Spanish, "es", SpanishNamesTable, "a|en", "por",
+     "cuánto es|cuanto es|cuántos|cuantos|cuántas|cuantas|cuánto|cuanto|convertir|pasar", "hay|son|es|tiene|equivale|equivalen",
+     "un|una|uno", "grado|grados"},
 };
 
 // The words of each language that reach the other reading of a unit, as "dry" and "arc" do in
@@ -102,6 +112,15 @@ constexpr TLanguageQualifier kQualifiers[] = {
     {TLanguage::Spanish, "angular", "Angle", true, TForm::ReadOnly},
     {TLanguage::Spanish, "angulares", "Angle", true, TForm::ReadOnly},
 };
+std::vector<std::string> Listed(std::string_view list) {
+    std::vector<std::string> out;
+    while (!list.empty()) {
+        const std::size_t bar = list.find('|');
+        out.emplace_back(list.substr(0, bar));
+        list = bar == std::string_view::npos ? std::string_view() : list.substr(bar + 1);
+    }
+    return out;
+}
 
 const TLanguageWords* WordsOf(TLanguage language) {
     for (const TLanguageWords& w : kLanguages)
@@ -182,11 +201,14 @@ TCatalogueNames::TCatalogueNames(TLanguage language) {
 
     for (const TCategoryNames& c : categories_)
         for (const TUnitNames& u : c.units) phrase_.names.push_back(u.name);
-    for (const char* c : words->connectors)
-        if (c) phrase_.connectors.emplace_back(c);
+    phrase_.connectors = Listed(words->connectors);
     phrase_.per.emplace_back(words->per);
     for (const TLanguageQualifier& q : kQualifiers)
         if (q.language == language) phrase_.qualifiers.push_back({q.word, q.category, q.after, q.form});
+    phrase_.openers = Listed(words->openers);
+    phrase_.fillers = Listed(words->fillers);
+    phrase_.ones = Listed(words->ones);
+    phrase_.degrees = Listed(words->degrees);
 }
 
 std::vector<TUnitSpelling> TCatalogueNames::MakeSpellings(TLanguage language) const {

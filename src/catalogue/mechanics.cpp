@@ -167,7 +167,7 @@ void BuildPower(TCategoryWriter& u) {
     u.Unit("kilowatt", 1 / P3, "kW");
     u.Unit("watt", 1, "W");
     u.Unit("milliwatt", 1 / P_3, "mW");
-    u.Unit("horsepower", 0.0013410220896L, "hp", "horsepowers");
+    u.Unit("horsepower", 0.0013410220896L, "hp, bhp", "horsepowers");
     u.Unit("horsepower (boiler)", 0.000102009588901L, "hp (boiler)", "boiler horsepower");
     u.Unit("pferdestärke (ps)", 0.0013596216173039043L, "PS", "metric horsepower, pferdestarke");
     u.Unit("BTU/hour (international table)", perHour(BtuIT), "Btu/h, BTU/h, Btu/hr, BTU/hr");
@@ -224,11 +224,11 @@ void BuildPressure(TCategoryWriter& u) {
     u.Unit("kip/inch²", S / 1000, "ksi");
     u.Unit("torr", T, "Torr");
     u.Unit("centimeter mercury (0°C)", T / 10, "cmHg");
-    u.Unit("millimeter mercury (0°C)", T, "mmHg");
+    u.Unit("millimeter mercury (0°C)", T, "mmHg, mm Hg", "millimeter of mercury, millimeters of mercury");
     u.Unit("micron mercury (0°C)", T * 1000, "µmHg, μmHg");
     u.Unit("centimeter water (4°C)", K / 10, "cmH2O, cmH₂O");
     u.Unit("millimeter water (4°C)", K, "mmH2O, mmH₂O");
-    u.Unit("inch mercury (32°F)", 0.00029529987508L, "inHg");
+    u.Unit("inch mercury (32°F)", 0.00029529987508L, "inHg, in Hg", "inch of mercury, inches of mercury");
     u.Unit("inch water (60°F)", 0.00401864651985L, "inH2O, inH₂O");
     u.Unit("foot water (60°F)", 0.00401864651985L / 12, "ftH2O, ftH₂O");
 }

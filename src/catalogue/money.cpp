@@ -14,13 +14,13 @@ constexpr Extended NoRateYet = 0.0L;
 
 void BuildCurrency(TCategoryWriter& u) {
     u.Unit("EUR — euro", 1.0L, "EUR, €", "EUR, euro, euros");
-    u.Unit("USD — US dollar", NoRateYet, "USD, US$, $", "USD, US dollar, US dollars, dollar, dollars");
+    u.Unit("USD — US dollar", NoRateYet, "USD, US$, $", "USD, US dollar, US dollars, dollar, dollars, buck, bucks");
     u.Unit("JPY — Japanese yen", NoRateYet, "JPY, ¥, 円", "JPY, yen, Japanese yen");
     u.Unit("BGN — Bulgarian lev", NoRateYet, "BGN, лв", "BGN, lev, leva");
     u.Unit("CZK — Czech koruna", NoRateYet, "CZK, Kč", "CZK, koruna, korunas, Czech crown, Czech crowns");
     u.Unit("DKK — Danish krone", NoRateYet, "DKK", "DKK, Danish krone, Danish kroner");
     u.Unit("GBP — pound sterling", NoRateYet, "GBP, £",
-            "GBP, pound sterling, pounds sterling, sterling, British pound, British pounds");
+            "GBP, pound sterling, pounds sterling, sterling, British pound, British pounds, quid");
     u.Unit("HUF — Hungarian forint", NoRateYet, "HUF, Ft", "HUF, forint, forints");
     u.Unit("PLN — Polish zloty", NoRateYet, "PLN, zł", "PLN, zloty, zlotys, złoty");
     u.Unit("RON — Romanian leu", NoRateYet, "RON", "RON, leu, lei");

@@ -305,7 +305,7 @@ megawatt | megavatio | megavatios |
 kilowatt | kilovatio | kilovatios |
 watt | vatio | vatios |
 milliwatt | milivatio | milivatios |
-horsepower | horsepower | horsepower |
+horsepower | horsepower | horsepower | caballo de fuerza, caballos de fuerza
 horsepower (boiler) | horsepower (caldera) | horsepower (caldera) |
 pferdestärke (ps) | caballo de vapor (CV) | caballos de vapor (CV) | caballo de vapor, caballos de vapor, caballo, caballos
 BTU/hour (international table) | BTU/hora (tabla internacional) | BTU/hora (tabla internacional) |

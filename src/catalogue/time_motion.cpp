@@ -45,7 +45,7 @@ void BuildSpeed(TCategoryWriter& u) {
     const Extended Mile = 3.28083989501L / 5280;
     const Extended Yard = 3.28083989501L / 3;
     const Extended Foot = 3.28083989501L;
-    u.Unit("kilometer/hour", Km * PerHour, "km/h, kph, kmh, km/hr",
+    u.Unit("kilometer/hour", Km * PerHour, "km/h, kph, kmh, km/hr, kmph",
            "kilometers per hour, kilometres per hour");
     u.Unit("kilometer/minute", Km * PerMinute);
     u.Unit("kilometer/second", Km * PerSecond, "km/s");

@@ -21,6 +21,7 @@
 #include "memoryview.h"
 #include "names.h"
 #include "numbers.h"
+#include "parser.h"
 #include "phrase.h"
 #include "plainwords.h"
 #include "session.h"
@@ -136,6 +137,7 @@ struct TConvertOptions {
     int decimals = 4;
     bool formatGiven = false; // --format or --decimals: also for "Currency", which keeps 2 decimals otherwise
     TNumberSeparators separators;
+    bool separatorsGiven = false; // --decimal-separator or --thousands-separator
     int pressureIn = 0;
     int pressureOut = 0;
     std::vector<std::string> positional;
@@ -209,6 +211,7 @@ int ParseConvertOptions(const std::vector<std::string>& args, TConvertOptions& o
                 return UsageError("--decimal-separator cannot be a letter, a blank or an operator: " +
                                   QuotedEcho(value));
             (name == "--decimal-separator" ? o.separators.decimal : o.separators.thousands) = value;
+            o.separatorsGiven = true;
             if (name == "--thousands-separator") thousandsGiven = true;
         } else {
             const auto v = PressureKind(value);
@@ -408,7 +411,19 @@ int Phrase(const std::vector<std::string>& args) {
 
     TSession session;
     const TUnitWords words(*Categories, WordSpellings(language), PhraseLanguage(language));
-    const TPhraseResult r = words.Resolve(text, o.separators.decimal);
+    TPhraseResult r = words.Resolve(text, o.separators.decimal);
+    // A value written with a decimal comma ("1,5 kg in g") reads with it where no separator
+    // was asked for and the full stop makes no number of it; the answer keeps the comma.
+    const auto number = [&r](const std::string& decimal) {
+        Extended v = 0;
+        return r.status == TPhraseResult::TStatus::Resolved && TParser(decimal).Evaluate(r.value, v);
+    };
+    if (!o.separatorsGiven && text.find(',') != std::string::npos && !number(o.separators.decimal)) {
+        TPhraseResult comma = words.Resolve(text, ",");
+        std::swap(r, comma);
+        if (number(",")) o.separators = TNumberSeparators{",", "."};
+        else std::swap(r, comma);
+    }
     // The messages quote what was typed; it reaches the terminal escaped, as every echo does.
     const auto show = [](const std::string& message) { Error(Echo(message, std::string::npos)); };
     switch (r.status) {

@@ -124,6 +124,7 @@ constexpr TPrefixableUnit kPrefixable[] = {
     {"Power", "watt", "W", -24, 24, false},
     {"Force", "newton", "N", -24, 24, false},
     {"Charge", "coulomb", "C", -24, 24, false},
+    {"Charge", "ampere-hour", "Ah", -24, 24, false},
     {"Capacitance", "farad", "F", -24, 24, false},
     {"Conductance", "siemens", "S", -24, 24, false},
     {"Radiation - Activity", "becquerel", "Bq", -24, 24, false},
@@ -232,6 +233,9 @@ std::string Normalized(std::string_view word, const std::vector<std::string>& pe
         if ((s[i] == '2' || s[i] == '3') && end && IsAsciiLetter(s[i - 1]))
             s.replace(i, 1, s[i] == '2' ? kSquared : kCubed);
     }
+    // A star between two units multiplies them, as the dot does: "Pa*s", "N*m".
+    for (std::size_t i = 1; i + 1 < s.size(); ++i)
+        if (s[i] == '*' && IsAsciiLetter(s[i - 1]) && IsAsciiLetter(s[i + 1])) s.replace(i, 1, "\xC2\xB7");
     // The dots of abbreviations: "sq. ft.", "fl. oz.", "U.S.".
     for (std::size_t i = 1; i < s.size(); ++i)
         if (s[i] == '.' && IsAsciiLetter(s[i - 1]) && (i + 1 == s.size() || s[i + 1] == ' ' || IsAsciiLetter(s[i + 1])))
@@ -484,8 +488,84 @@ std::string MarksAsWords(std::string_view text) {
     return out;
 }
 
+// A size or rate of data typed all in small letters, as people type "mb", "gb", "kib" and
+// "mbps", written with the case of its symbol: the prefix as SI and IEC write it and "b" a
+// byte ("MB", "kB", "KiB"), but in "bit" and "bps". Empty when the word is no such one.
+std::string DataCased(std::string_view word) {
+    if (word.size() < 2 || word.size() > 9 || !std::all_of(word.begin(), word.end(), [](char c) {
+            return (c >= 'a' && c <= 'z') || c == '/';
+        }))
+        return {};
+    const char prefix = word[0];
+    if (std::string_view("kmgtpezy").find(prefix) == std::string_view::npos) return {};
+    const bool binary = word[1] == 'i';
+    std::string_view rest = word.substr(binary ? 2 : 1);
+    std::string unit;
+    for (const std::string_view bits : {"bit/s", "bits/s", "bps", "bit"})
+        if (rest == bits) unit = bits;
+    for (const std::string_view bytes : {"b", "b/s"})
+        if (rest == bytes) unit = "B" + std::string(rest.substr(1));
+    if (unit.empty()) return {};
+    std::string cased(1, prefix == 'k' && !binary ? 'k' : static_cast<char>(prefix - 'a' + 'A'));
+    if (binary) cased += 'i';
+    return cased + unit;
+}
+
 bool SameAny(std::string_view w, const auto& list) {
-    return std::any_of(std::begin(list), std::end(list), [w](const char* c) { return SameName(w, c); });
+    return std::any_of(std::begin(list), std::end(list), [w](const auto& c) { return SameName(w, c); });
+}
+
+// The signs that pasted text and phone keyboards bring, as the reader takes them: blanks that
+// do not break, quotes around the whole phrase, "¿", the minus sign, "×" and "÷" between
+// numbers, "π" for pi.
+std::string PlainSigns(std::string text) {
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80 && c != '"'; }))
+        return text;
+    static constexpr struct {
+        std::string_view sign, plain;
+    } kBlanks[] = {{"\xC2\xA0", " "},     {"\xE2\x80\xAF", " "}, {"\xE2\x80\x89", " "}, {"\xE2\x80\x87", " "},
+                   {"\xE3\x80\x80", " "}, {"\xE2\x80\x8B", ""},  {"\xC2\xAD", ""},        {"\xE2\x88\x92", "-"},
+                   {"\xC2\xBF", ""},       {"\xC2\xA1", ""}};
+    // "1 000 ft", as French and others group thousands: a blank that does not break between
+    // a digit and three more groups them.
+    for (const std::string_view group : {"\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89"})
+        for (std::size_t at = text.find(group); at != std::string::npos; at = text.find(group, at + 1)) {
+            const std::size_t next = at + group.size();
+            const bool three = next + 3 <= text.size() && IsDigit(text[next]) && IsDigit(text[next + 1]) &&
+                               IsDigit(text[next + 2]) && (next + 3 == text.size() || !IsDigit(text[next + 3]));
+            if (at > 0 && IsDigit(text[at - 1]) && three) text.erase(at, group.size());
+        }
+    for (const auto& [sign, plain] : kBlanks) text = ReplaceAll(std::move(text), sign, plain);
+    // "2×3", "10÷4": operators where both neighbours are numbers; "π" where no letter touches it.
+    static constexpr struct {
+        std::string_view sign, plain;
+        bool digits;
+    } kOperators[] = {{"\xC3\x97", "*", true}, {"\xC3\xB7", "/", true}, {"\xCF\x80", "pi", false}};
+    for (const auto& [sign, plain, digits] : kOperators)
+        for (std::size_t at = text.find(sign); at != std::string::npos; at = text.find(sign, at + 1)) {
+            const char before = at > 0 ? text[at - 1] : ' ', after = at + sign.size() < text.size() ? text[at + sign.size()] : ' ';
+            const bool ok = digits ? (IsDigit(before) || before == ')') && (IsDigit(after) || after == '(')
+                                   : !IsAsciiLetter(before) && !IsAsciiLetter(after);
+            if (ok) text.replace(at, sign.size(), plain);
+        }
+    // Quotes around the whole phrase, straight or curly; a closing one after a number is an
+    // inch mark and stays.
+    static constexpr std::string_view kOpening[] = {"\"", "\xE2\x80\x9C", "\xE2\x80\x9E", "\xC2\xAB"};
+    static constexpr std::string_view kClosing[] = {"\"", "\xE2\x80\x9D", "\xE2\x80\x9C", "\xC2\xBB"};
+    std::size_t start = 0;
+    while (start < text.size() && IsBlank(text[start])) ++start;
+    for (const std::string_view q : kOpening)
+        if (text.compare(start, q.size(), q) == 0) {
+            text.erase(0, start + q.size());
+            while (!text.empty() && IsBlank(text.back())) text.pop_back();
+            for (const std::string_view c : kClosing)
+                if (EndsWith(text, c) && !(text.size() > c.size() && IsDigit(text[text.size() - c.size() - 1]))) {
+                    text.resize(text.size() - c.size());
+                    break;
+                }
+            break;
+        }
+    return text;
 }
 
 } // namespace
@@ -501,7 +581,11 @@ std::string DescribeChoice(const TCategories& cats, const TPhraseChoice& c) {
 
 TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings,
                        const std::vector<std::string>& connectors)
-    : TUnitWords(cats, spellings, TPhraseLanguage{connectors, {}, {}, {}}) {}
+    : TUnitWords(cats, spellings, [&connectors] {
+          TPhraseLanguage language;
+          language.connectors = connectors;
+          return language;
+      }()) {}
 
 TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>& spellings, TPhraseLanguage language)
     : live_(cats), language_(std::move(language)) {
@@ -950,6 +1034,19 @@ std::vector<TUnitWords::TClaim> TUnitWords::Respelled(std::string_view word, int
             Merge(found, {c});
         }
     if (!found.empty()) return found;
+    // A name of one word written as two: "dessert spoon", "horse power"; never symbols put
+    // together ("min s").
+    if (pieces.size() > 1 && std::all_of(pieces.begin(), pieces.end(), [](std::string_view p) { return p.size() > 2; }))
+        if (const auto it = words_.find(Squashed(word)); it != words_.end())
+            for (const TClaim& c : it->second)
+                if (c.spelling < 0 && c.kind == TKind::Name) Merge(found, {c});
+    if (!found.empty()) return found;
+    // "barrel of oil", "ton of refrigeration": the catalogue's "barrel (oil)", "ton (refrigeration)".
+    if (const std::size_t of = AsciiUpper(word).find(" OF "); of != std::string_view::npos && depth < kMaxDepth) {
+        const std::string named = std::string(word.substr(0, of)) + " (" + std::string(word.substr(of + 4)) + ")";
+        Merge(found, Lookup(named, depth + 1));
+        if (!found.empty()) return found;
+    }
     // A power run together with its unit: "sqft", "sqm", "cuft", "cuin".
     for (const auto& [run, power] : {std::pair{std::string_view("SQ"), kSquared}, std::pair{std::string_view("CU"), kCubed}})
         if (word.size() > 2 && word.find(' ') == std::string_view::npos && AsciiUpper(word.substr(0, 2)) == run) {
@@ -963,6 +1060,11 @@ std::vector<TUnitWords::TClaim> TUnitWords::Respelled(std::string_view word, int
                 if (c.kind != TKind::Symbol) Merge(found, {c});
             if (!found.empty()) break;
         }
+    // Symbols of two letters or more made plural in small letters, as people write "kgs",
+    // "kms", "hrs" and "ft-lbs"; never "Ms" or "ps", which are symbols of their own.
+    if (found.empty() && word.size() > 2 && word.back() == 's' && !HasCapitals(word))
+        if (const auto it = symbols_.find(word.substr(0, word.size() - 1)); it != symbols_.end() && it->first.size() > 1)
+            Merge(found, it->second);
     return found;
 }
 
@@ -1004,9 +1106,12 @@ TUnitWords::TSide TUnitWords::ReadSideAfresh(std::string_view text) const {
             if (d.otherWord && UnitIndex(c, d.otherUnit) >= 0) side.settled = &d;
             return side;
         }
-    side.degree = SameAny(word, kDegreeWords);
+    side.degree = SameAny(word, kDegreeWords) || SameAny(word, language_.degrees);
 
     side.claims = Lookup(word, 0);
+    // "mb", "gb", "kib": bytes, unless the word reads as typed and the phrase needs no case ignored.
+    if (const std::string cased = DataCased(word); !cased.empty() && cased != word && (ignoreCase_ || !AnyExact(side.claims)))
+        if (std::vector<TClaim> data = Lookup(cased, 0); AnyExact(data)) side.claims = std::move(data);
     if (side.claims.empty())
         for (const TPressureSymbol& p : kPressureSymbols)
             if (word == p.symbol) {
@@ -1059,12 +1164,14 @@ TUnitWords::TSide TUnitWords::ReadSideAfresh(std::string_view text) const {
     }
     if (side.claims.empty()) {
         // "degrees F", "deg c", "degree Celsius", "degrees centigrade": a temperature.
-        for (const char* d : kDegreeWords)
-            if (StartsWithWord(word, d)) {
-                for (const TClaim& c : Lookup(word.substr(std::string_view(d).size() + 1), 0))
-                    if (cats_[static_cast<std::size_t>(c.cat)].name.starts_with("Temperature")) Merge(side.claims, {c});
-                break;
-            }
+        auto degrees = [&](std::string_view d) {
+            if (!StartsWithWord(word, d)) return false;
+            for (const TClaim& c : Lookup(word.substr(d.size() + 1), 0))
+                if (cats_[static_cast<std::size_t>(c.cat)].name.starts_with("Temperature")) Merge(side.claims, {c});
+            return true;
+        };
+        if (!std::any_of(std::begin(kDegreeWords), std::end(kDegreeWords), degrees))
+            std::any_of(language_.degrees.begin(), language_.degrees.end(), degrees);
     }
     if (side.pressure >= 0)
         std::erase_if(side.claims, [this](const TClaim& c) { return c.cat != pressure_; });
@@ -1287,6 +1394,8 @@ TPhraseResult TUnitWords::ResolveUnits(std::string_view units) const {
     }
     const std::string whole = Join(words, 0, n);
     if (const TSide& side = ReadSide(whole); !side.claims.empty()) return Pair(side, nullptr, whole, {}, {});
+    // "0.5 to percent": a value alone and a word not known; the word is named, not the connector.
+    if (n > 1 && IsConnector(words[0])) return UnknownWord(Join(words, 1, n));
     for (std::size_t k = 1; k + 1 < n; ++k)
         if (IsConnector(words[k])) {
             const std::string fromText = Join(words, 0, k), toText = Join(words, k + 1, n);
@@ -1316,6 +1425,15 @@ TPhraseResult TUnitWords::ResolveWords(const std::vector<std::string_view>& word
             words.insert(words.begin() + 1, based);
         }
     }
+    // "MCMXCIV to decimal": Roman numerals say their base themselves.
+    if (based.empty() && numbers_ >= 0 && words.size() >= 3 && IsConnector(words[1]) && !evaluates(words[0]) &&
+        std::all_of(words[0].begin(), words[0].end(), [](char c) { return std::string_view("IVXLCDMivxlcdm").find(c) != std::string_view::npos; })) {
+        const TSide& to = ReadSide(Join(words, 2, words.size()));
+        if (std::any_of(to.claims.begin(), to.claims.end(), [this](const TClaim& c) { return c.cat == numbers_; })) {
+            based = "roman";
+            words.insert(words.begin() + 1, based);
+        }
+    }
     auto withValue = [&](TPhraseResult r, std::string_view value) {
         r.value = std::string(value);
         if (r.inScale != 1) {
@@ -1342,7 +1460,9 @@ TPhraseResult TUnitWords::ResolveWords(const std::vector<std::string_view>& word
     // No blank after the value ("5mi", "100°F"): the longest start that is an expression.
     TPhraseResult joined;
     for (std::size_t len = first.size() - 1; len >= 1; --len) {
-        if ((static_cast<unsigned char>(first[len]) & 0xC0) == 0x80) continue;
+        if ((static_cast<unsigned char>(first[len]) & 0xC0) == 0x80 || IsDigit(first[len])) continue;
+        // A letter touching letters is part of a word ("convert"), not a variable of the expression.
+        if (IsAsciiLetter(first[len - 1]) && (IsAsciiLetter(first[len]) || (first[len] & 0x80))) continue;
         if (!evaluates(first.substr(0, len))) continue;
         std::string units(first.substr(len));
         if (!rest.empty()) units += " " + rest;
@@ -1552,7 +1672,7 @@ TPhraseResult TUnitWords::Mixed(const std::vector<std::string_view>& words, cons
 }
 
 TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& decimal) const {
-    std::string text = MarksAsWords(ValuesAsExpressions(DegreesAsSigns(WithPlainLetters(phrase)), decimal));
+    std::string text = MarksAsWords(ValuesAsExpressions(DegreesAsSigns(PlainSigns(WithPlainLetters(phrase))), decimal));
     text = ReplaceAll(std::move(text), "->", " -> ");
     text = ReplaceAll(std::move(text), "=>", " => ");
     text = ReplaceAll(std::move(text), kConnectors[7], std::string(" ") + kConnectors[7] + " ");
@@ -1561,20 +1681,43 @@ TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& de
             text.replace(at, 1, " = ");
             ++at;
         }
-    // A question ends in a question mark; the words that open it carry nothing.
-    while (!text.empty() && (text.back() == '?' || IsBlank(text.back()))) text.pop_back();
+    // A question ends in a question mark; the words that open it carry nothing, nor does a
+    // question mark in place of the answer ("1 mile = ? km"), nor "please".
+    while (!text.empty() && (text.back() == '?' || text.back() == '!' || IsBlank(text.back()))) text.pop_back();
     std::vector<std::string_view> words = SplitBlanks(text);
-    for (const char* opener : kOpeners) {
-        if (words.empty() || !SameName(words.front().substr(0, 1), std::string_view(opener, 1))) continue;
+    std::erase_if(words, [](std::string_view w) { return w == "?"; });
+    if (words.size() > 1 && SameName(words.back(), "please")) words.pop_back();
+    auto opens = [&words](std::string_view opener) {
         const std::vector<std::string_view> o = SplitBlanks(opener);
-        if (words.size() > o.size() && std::equal(o.begin(), o.end(), words.begin(), [](std::string_view a, std::string_view b) {
-                return SameName(a, b);
-            })) {
-            words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(o.size()));
+        if (words.size() <= o.size() ||
+            !std::equal(o.begin(), o.end(), words.begin(), [](std::string_view a, std::string_view b) { return SameName(a, b); }))
+            return false;
+        words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(o.size()));
+        return true;
+    };
+    if (!std::any_of(std::begin(kOpeners), std::end(kOpeners), opens))
+        std::any_of(language_.openers.begin(), language_.openers.end(), opens);
+    // "5 kg is how many pounds", "5 kg equals how many lbs": the question stands for the connector.
+    for (std::size_t i = 2; i + 2 < words.size(); ++i)
+        if ((SameName(words[i], "how") && (SameName(words[i + 1], "many") || SameName(words[i + 1], "much")))) {
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i), words.begin() + static_cast<std::ptrdiff_t>(i + 2));
+            if (SameAny(words[i - 1], kFillers)) words[i - 1] = "to";
+            else if (!IsConnector(words[i - 1])) words.insert(words.begin() + static_cast<std::ptrdiff_t>(i), "to");
             break;
         }
-    }
     if (words.empty()) return {};
+    // "$100 to eur", "£50 in $": the sign before the amount, as money is written.
+    std::string amount, sign;
+    if (const std::size_t digit = words.front().find_first_of("0123456789"); digit > 0 && digit != std::string_view::npos)
+        if (const auto it = symbols_.find(words.front().substr(0, digit)); it != symbols_.end()) {
+            const int32_t currency = CatIndex("Currency");
+            if (std::any_of(it->second.begin(), it->second.end(), [currency](const TClaim& c) { return c.cat == currency; })) {
+                amount = words.front().substr(digit);
+                sign = words.front().substr(0, digit);
+                words.front() = amount;
+                words.insert(words.begin() + 1, sign);
+            }
+        }
     sides_.clear();
     TPhraseResult r = Read(words, decimal);
     Explain(r);
@@ -1611,27 +1754,39 @@ TPhraseResult TUnitWords::Read(const std::vector<std::string_view>& words, const
     // The unit asked for first: "cm in 5 inches", "how many feet are in a mile". Read turned
     // round first where the phrase starts with no value.
     const TParser parser(decimal);
+    auto one = [this](std::string_view w) {
+        return SameAny(w, std::initializer_list<const char*>{"a", "an", "one"}) || SameAny(w, language_.ones);
+    };
+    auto filler = [this](std::string_view w) { return SameAny(w, kFillers) || SameAny(w, language_.fillers); };
     auto value = [&](std::string_view w) {
         Extended v = 0;
-        return SameAny(w, std::initializer_list<const char*>{"a", "an", "one"}) || IsDigit(w.front()) ||
-               parser.Evaluate(w, v) || (w.size() > 1 && (w[0] == '-' || w[0] == '.') && IsDigit(w[1]));
+        return one(w) || IsDigit(w.front()) || parser.Evaluate(w, v) || (w.size() > 1 && (w[0] == '-' || w[0] == '.') && IsDigit(w[1]));
     };
     std::vector<std::string_view> turned;
     for (std::size_t k = 1; k + 1 < words.size() && !value(words.front()); ++k) {
-        if (!IsConnector(words[k]) && !SameAny(words[k], kFillers)) continue;
+        if (!IsConnector(words[k]) && !filler(words[k])) continue;
         std::size_t j = k;
-        while (j + 1 < words.size() && (IsConnector(words[j]) || SameAny(words[j], kFillers) || SameName(words[j], "there")))
-            ++j;
+        while (j + 1 < words.size() && (IsConnector(words[j]) || filler(words[j]) || SameName(words[j], "there"))) ++j;
         if (!value(words[j])) continue;
         turned.assign(words.begin() + static_cast<std::ptrdiff_t>(j), words.end());
-        if (SameAny(turned.front(), std::initializer_list<const char*>{"a", "an", "one"})) turned.front() = "1";
+        if (one(turned.front())) turned.front() = "1";
         turned.push_back("to");
         turned.insert(turned.end(), words.begin(), words.begin() + static_cast<std::ptrdiff_t>(k));
         break;
     }
     if (!turned.empty())
         if (TPhraseResult t = read(turned); done(t)) return t;
-    return read(words);
+    TPhraseResult r = read(words);
+    // Units alone ask for one of the first: "kg to lbs", "speed of light in km/s".
+    if (!done(r) && !value(words.front()) &&
+        std::any_of(words.begin() + 1, words.end(), [this](std::string_view w) { return IsConnector(w); }) &&
+        std::none_of(words.begin(), words.end(), [](std::string_view w) { return IsDigit(w.front()); })) {
+        std::vector<std::string_view> once = words;
+        once.insert(once.begin(), "1");
+        sides_.clear();
+        if (TPhraseResult t = read(once); done(t)) return t;
+    }
+    return r;
 }
 
 bool PhraseAnswer(const TCategories& cats, const TPhraseResult& r, TPressureKinds kinds, std::string& answer,

@@ -373,8 +373,10 @@ TEST(CatalogueNamesCli, PhrasesAnswerInTheLanguageCommandsStayEnglish) {
     EXPECT_EQ(run("LANG=fr_FR.UTF-8", "'3 pieds en mètres'"), "0.9144 mètre\n");
     EXPECT_EQ(run("LANG=es_ES.UTF-8", "'10 libras a kilogramos'"), "4.5359237 kilogramo\n");
     EXPECT_EQ(run("LANG=es_ES.UTF-8 LANGUAGE=de", "'5 Meilen in km'"), "8.04672 Kilometer\n");
-    // Numbers keep the command line's format in every language.
-    EXPECT_EQ(run("LANG=de_DE.UTF-8", "'1,5 km in m'"), run("LANG=C", "'1,5 km to m'"));
+    // Numbers keep the command line's format in every language: a decimal comma reads as one
+    // where the full stop makes no number, in English as in German.
+    EXPECT_EQ(run("LANG=de_DE.UTF-8", "'1,5 km in m'"), "1500 Meter\n");
+    EXPECT_EQ(run("LANG=C", "'1,5 km to m'"), "1500 meter\n");
     EXPECT_EQ(run("LANG=de_DE.UTF-8", "'1.5 Kilometer in Meter'"), "1500 Meter\n");
     EXPECT_EQ(run("LANG=C", "'5 miles to km'"), "8.04672 kilometer\n");
     EXPECT_NE(run("LANG=C", "'5 Meilen in km'").find("unknown unit"), std::string::npos);

@@ -168,6 +168,14 @@ TEST_F(CurrencyTest, WordsNameCurrenciesByCodeSymbolAndName) {
         {"20 € to CHF", "EUR", "CHF"},
         {"1000 yen to Swiss francs", "JPY", "CHF"},
         {"3 GBP -> jpy", "GBP", "JPY"},
+        // The sign before the amount, as money is written, and the words of every day.
+        {"$100 to eur", "USD", "EUR"},
+        {"£50 to $", "GBP", "USD"},
+        {"€100 in £", "EUR", "GBP"},
+        {"US$5 in EUR", "USD", "EUR"},
+        {"50 quid to euros", "GBP", "EUR"},
+        {"20 bucks in EUR", "USD", "EUR"},
+        {"how many yen is 10 euros", "EUR", "JPY"},
     };
     for (const auto& r : rows) {
         const TPhraseResult p = words.Resolve(r.phrase, ".");
@@ -176,6 +184,8 @@ TEST_F(CurrencyTest, WordsNameCurrenciesByCodeSymbolAndName) {
         EXPECT_EQ(p.choice.from, Unit(r.from)) << r.phrase;
         EXPECT_EQ(p.choice.to, Unit(r.to)) << r.phrase;
     }
+    EXPECT_EQ(words.Resolve("$100 to eur", ".").value, "100");
+    EXPECT_EQ(words.Resolve("£2.5 in USD", ".").value, "2.5");
     // "¥" is the yen's sign and the yuan's: the reader asks which.
     const TPhraseResult yen = words.Resolve("100 ¥ to EUR", ".");
     EXPECT_EQ(yen.status, TPhraseResult::TStatus::Ambiguous);
