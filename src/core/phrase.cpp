@@ -16,6 +16,8 @@ struct TPreference {
     const char* preferred;
     const char* other;
     const char* qualifier;
+    // Only where both readings take each word as a unit of the same name.
+    bool sameUnitsOnly = false;
 };
 constexpr TPreference kPreferences[] = {
     {"Volume", "Volume - Dry", "dry"},
@@ -23,7 +25,7 @@ constexpr TPreference kPreferences[] = {
     {"Time", "Angle", "angular"},
     {"Length", "Angle", "angular"},
     {"Angular Velocity", "Frequency", "frequency"},
-    {"Length", "Typography", "typographic"},
+    {"Length", "Typography", "typographic", true},
 };
 
 struct TQualifier {
@@ -842,7 +844,8 @@ std::vector<TUnitWords::TClaim> TUnitWords::Direct(std::string_view word) const 
     // Ignoring case never turns a prefix into another: "ML" is no millilitre, "PS" no picosecond.
     const bool prefixed = word.size() > 1 && std::string_view("MmPp").find(word[0]) != std::string_view::npos &&
                           symbols_.contains(word.substr(1));
-    if ((AnyExact(found) && !ignoreCase_) || prefixed) return found;
+    // Where the readings with their case share no category, even this gives way: "16 PX TO PT".
+    if (!ignoreCase_ && (AnyExact(found) || prefixed)) return found;
     const TMap& folded = Folded();
     if (const auto it = folded.find(upper); it != folded.end())
         for (const TClaim& c : it->second) add(c);
@@ -1322,18 +1325,40 @@ TPhraseResult TUnitWords::Pair(const TSide& fromSide, const TSide* toSide, std::
     for (const TCandidate& c : found) best = std::max(best, c.score);
     std::erase_if(found, [best](const TCandidate& c) { return c.score < best; });
 
+    // A preference settles between two readings of the same units ("3 picas to points"). Where a
+    // symbol names another unit in the preferred category, the other reading is the one meant:
+    // "12 pt to pc" is points to picas, not points to parsecs.
+    auto unitName = [this](int32_t cat, int32_t unit) -> const std::string& {
+        static const std::string none;
+        return unit < 0 ? none : cats_[static_cast<std::size_t>(cat)].units[static_cast<std::size_t>(unit)];
+    };
+    auto sameUnits = [&](const TCandidate& a, const TCandidate& b) {
+        return SameName(unitName(a.cat, a.from), unitName(b.cat, b.from)) &&
+               SameName(unitName(a.cat, a.to), unitName(b.cat, b.to));
+    };
+    std::vector<bool> beatenBy(found.size(), false);
     const TPreference* used = nullptr;
+    for (std::size_t i = 0; i < found.size(); ++i)
+        for (std::size_t j = 0; j < found.size(); ++j) {
+            const std::string& ci = cats_[static_cast<std::size_t>(found[i].cat)].name;
+            const std::string& cj = cats_[static_cast<std::size_t>(found[j].cat)].name;
+            for (const TPreference& p : kPreferences) {
+                if (!SameName(ci, p.other) || !SameName(cj, p.preferred)) continue;
+                if (!p.sameUnitsOnly || sameUnits(found[i], found[j])) {
+                    beatenBy[i] = true;
+                    used = &p;
+                } else {
+                    beatenBy[j] = true;
+                }
+            }
+        }
     std::vector<TCandidate> kept;
-    for (const TCandidate& c : found) {
-        const std::string& name = cats_[static_cast<std::size_t>(c.cat)].name;
-        const TPreference* beaten = nullptr;
-        for (const TPreference& p : kPreferences)
-            if (SameName(name, p.other))
-                for (const TCandidate& d : found)
-                    if (SameName(cats_[static_cast<std::size_t>(d.cat)].name, p.preferred)) beaten = &p;
-        if (beaten) used = beaten;
-        else kept.push_back(c);
-    }
+    for (std::size_t i = 0; i < found.size(); ++i)
+        if (!beatenBy[i]) kept.push_back(found[i]);
+    if (used && std::none_of(kept.begin(), kept.end(), [&](const TCandidate& c) {
+            return SameName(cats_[static_cast<std::size_t>(c.cat)].name, used->preferred);
+        }))
+        used = nullptr;
 
     if (kept.size() > 1) {
         r.status = TPhraseResult::TStatus::Ambiguous;

@@ -578,6 +578,12 @@ TEST_F(PhraseTest, AngularVelocityBeforeFrequencyAndLengthBeforeTypography) {
         {"72 points in inches", "1 inch"},
         {"5 mm to px", "18.8976378 pixel"},
         {"1 ft to pt", "864 point"},
+        // pc is the parsec in Length, and the pica beside a type size
+        {"12 pt to pc", "1 pica"},
+        {"2 pc in pt", "24 point"},
+        {"1 pc to mm", "4.233333333 millimeter"},
+        {"1 pc to km", "3.085729264E013 kilometer"},
+        {"16 PX TO PT", "12 point"},
     });
     const auto category = [this](const std::string& phrase) {
         const TPhraseResult r = Read(phrase);
@@ -586,6 +592,8 @@ TEST_F(PhraseTest, AngularVelocityBeforeFrequencyAndLengthBeforeTypography) {
     EXPECT_EQ(category("60 rpm to Hz"), "Frequency");
     EXPECT_EQ(category("12 pt to px"), "Typography");
     EXPECT_EQ(category("3 picas to points"), "Length");
+    EXPECT_EQ(category("12 pt to pc"), "Typography");
+    EXPECT_EQ(Read("12 pt to pc").note, "");
 
     const TPhraseResult rpm = Read("60 rpm to rps");
     EXPECT_EQ(Categories->Category(rpm.choice.cat).name, "Angular Velocity");
