@@ -47,8 +47,9 @@ public:
     void SetMinHeight(int h);
     // The width the button needs to show a caption textWidth pixels wide beside its arrow.
     int WidthForCaption(int textWidth) const;
-    // The width of text in the button's face.
+    // The width of text in the button's face, and of the widest of texts.
     int TextWidth(const QString& text) const { return m_widths.Advance(text); }
+    int WidestText(const QStringList& texts) const { return m_widths.Widest(texts); }
 
     void SetCaption(const QString& caption);
     QString Caption() const { return m_caption; }

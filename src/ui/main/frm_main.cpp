@@ -378,11 +378,12 @@ int Tfrm_Main::CompareNames(const std::string& a, const std::string& b) const {
 // so that every name shows whole. The catalogue's build comes here once for every category
 // it adds; each name is measured once (textwidths.h).
 void Tfrm_Main::FixCatSelectWidth() {
-    int widest = 0;
-    if (Categories)
-        for (int32_t c = 1; c <= Categories->count; ++c)
-            widest = std::max(widest, mnu_Categories->TextWidth(CategoryCaption(Categories->Category(c))));
-    mnu_Categories->SetMinWidth(mnu_Categories->WidthForCaption(widest));
+    QStringList captions;
+    if (Categories) {
+        captions.reserve(Categories->count);
+        for (int32_t c = 1; c <= Categories->count; ++c) captions.append(CategoryCaption(Categories->Category(c)));
+    }
+    mnu_Categories->SetMinWidth(mnu_Categories->WidthForCaption(mnu_Categories->WidestText(captions)));
     // As high as the picture buttons beside it.
     const QWidget* button = toolbar_Main->widgetForAction(m_actions.act_Action_Invert);
     if (button) mnu_Categories->SetMinHeight(button->sizeHint().height());

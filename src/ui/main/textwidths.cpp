@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QWidget>
 
+#include <algorithm>
 #include <mutex>
 
 // The widths kept for one face. The widgets' look-ups name the face once and then hash only
@@ -77,23 +78,35 @@ TTextWidths::TTextWidths(const QWidget* widget) : m_widget(widget) {}
 
 TTextWidths::~TTextWidths() = default;
 
-TTextWidth TTextWidths::Of(const QString& text) const {
+void TTextWidths::Refresh() const {
     const QFont& font = m_widget->font();
     const int dpi = m_widget->logicalDpiY();
     // Comparing fonts costs much less than naming the face.
-    if (!m_face || dpi != m_dpi || !(font == m_font)) {
-        m_font = font;
-        m_dpi = dpi;
-        m_face = FaceOf(font, dpi);
-    } else if (text == m_lastText) {
-        return m_lastWidth;
-    }
-    std::optional<TTextWidth> width = m_face->Find(text);
-    if (!width) {
-        width = Measure(QFontMetricsF(font), text);
-        m_face->Keep(text, *width);
-    }
+    if (m_face && dpi == m_dpi && font == m_font) return;
+    m_font = font;
+    m_dpi = dpi;
+    m_face = FaceOf(font, dpi);
+    m_lastText = QString();
+}
+
+TTextWidth TTextWidths::Find(const QString& text) const {
+    if (const std::optional<TTextWidth> kept = m_face->Find(text)) return *kept;
+    const TTextWidth width = Measure(QFontMetricsF(m_font), text);
+    m_face->Keep(text, width);
+    return width;
+}
+
+TTextWidth TTextWidths::Of(const QString& text) const {
+    Refresh();
+    if (text == m_lastText && !m_lastText.isNull()) return m_lastWidth;
+    m_lastWidth = Find(text);
     m_lastText = text;
-    m_lastWidth = *width;
-    return *width;
+    return m_lastWidth;
+}
+
+int TTextWidths::Widest(const QStringList& texts) const {
+    Refresh();
+    int widest = 0;
+    for (const QString& text : texts) widest = std::max(widest, Find(text).Rounded());
+    return widest;
 }

@@ -49,8 +49,14 @@ public:
 
     TTextWidth Of(const QString& text) const;
     int Advance(const QString& text) const { return Of(text).Rounded(); }
+    // The rounded advance of the widest of texts (0 for none): the face is looked at once.
+    int Widest(const QStringList& texts) const;
 
 private:
+    // The widget's face as it is now; a face changed since the last ask forgets the last text.
+    void Refresh() const;
+    TTextWidth Find(const QString& text) const;
+
     const QWidget* m_widget;
     // The face last asked in: the widget's font and resolution then, and their widths.
     mutable QFont m_font;
