@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -33,8 +34,13 @@ std::vector<std::string> SortedTabs(std::vector<std::string> tabs) {
 struct TTempDir {
     fs::path path;
     TTempDir() {
-        path = fs::temp_directory_path() / ("quantara-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // Named after the test and the build it runs from, so that two builds' suites running at
+        // once never share a folder, while a death test's child finds its parent's.
+        std::error_code ec;
+        const std::string build = fs::read_symlink("/proc/self/exe", ec).string();
+        path = fs::temp_directory_path() /
+               ("quantara-settings-" + std::to_string(std::hash<std::string>{}(build)) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path);
         fs::create_directories(path);
     }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <future>
 #include <optional>
@@ -26,8 +27,13 @@ namespace {
 struct TTempDir {
     fs::path path;
     TTempDir() {
+        // Named after the test and the build it runs from, so that two builds' suites running at
+        // once never share a folder, while a death test's child finds its parent's.
+        std::error_code ec;
+        const std::string build = fs::read_symlink("/proc/self/exe", ec).string();
         path = fs::temp_directory_path() /
-               ("quantara-qsettings-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("quantara-qsettings-" + std::to_string(std::hash<std::string>{}(build)) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(path);
         fs::create_directories(path);
     }
