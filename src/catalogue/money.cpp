@@ -20,7 +20,7 @@ void BuildCurrency(TCategoryWriter& u) {
     u.Unit("CZK — Czech koruna", NoRateYet, "CZK, Kč", "CZK, koruna, korunas, Czech crown, Czech crowns");
     u.Unit("DKK — Danish krone", NoRateYet, "DKK", "DKK, Danish krone, Danish kroner");
     u.Unit("GBP — pound sterling", NoRateYet, "GBP, £",
-            "GBP, pound sterling, pounds sterling, sterling, British pound, British pounds, quid");
+            "GBP, pound sterling, pounds sterling, sterling, British pound, British pounds, quid, pound, pounds");
     u.Unit("HUF — Hungarian forint", NoRateYet, "HUF, Ft", "HUF, forint, forints");
     u.Unit("PLN — Polish zloty", NoRateYet, "PLN, zł", "PLN, zloty, zlotys, złoty");
     u.Unit("RON — Romanian leu", NoRateYet, "RON", "RON, leu, lei");

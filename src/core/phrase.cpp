@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "catalog.h"
 #include "names.h"
@@ -26,6 +27,7 @@ constexpr TPreference kPreferences[] = {
     {"Length", "Angle", "angular"},
     {"Angular Velocity", "Frequency", "frequency"},
     {"Length", "Typography", "typographic", true},
+    {"Mass", "Currency", "sterling"},
 };
 
 struct TQualifier {
@@ -34,7 +36,7 @@ struct TQualifier {
 };
 constexpr TQualifier kQualifiers[] = {
     {"dry", "Volume - Dry"}, {"delta", "Temperature Interval"}, {"angular", "Angle"}, {"arc", "Angle"},
-    {"frequency", "Frequency"}, {"typographic", "Typography"}};
+    {"frequency", "Frequency"}, {"typographic", "Typography"}, {"sterling", "Currency"}};
 constexpr std::string_view kDelta = "\xCE\x94"; // Δ, written straight onto the symbol: "Δ°F"
 
 // Pressure units that carry their kind in the symbol.
@@ -225,6 +227,9 @@ std::string Normalized(std::string_view word, const std::vector<std::string>& pe
     s = ReplaceAll(std::move(s), "^3", kCubed);
     s = ReplaceAll(std::move(s), " per ", "/");
     s = ReplaceAll(std::move(s), " PER ", "/");
+    // "miles an hour", "feet a second".
+    for (const char* time : {" an hour", " a second", " a minute", " a day", " a year"})
+        if (EndsWith(s, time)) s.replace(s.size() - std::strlen(time), std::string_view(time).find(' ', 1) + 1, "/");
     // The language's word for "per", in any case: "Kilometer pro Stunde", "km PAR h".
     for (const std::string& p : per)
         for (std::size_t at = 0; at + p.size() + 2 <= s.size(); ++at)
@@ -996,6 +1001,15 @@ std::vector<TUnitWords::TClaim> TUnitWords::Derived(std::string_view word, int d
     // A quotient: each side read on its own, the two names joined as the catalogue writes them.
     // Past the slashes a reading can hold, every cut would be tried at every depth for nothing.
     if (static_cast<std::size_t>(std::count(word.begin(), word.end(), '/')) > maxSlashes_) return found;
+    // A plural before the slash is the catalogue's name in the singular: "megabits/second" is
+    // the "megabit/second" of rates, not a megabit of storage per second.
+    if (const std::size_t slash = word.find('/'); slash != std::string_view::npos && slash > 2)
+        for (const std::string& one : Singulars(word.substr(0, slash)))
+            if (const auto it = words_.find(AsciiUpper(one + std::string(word.substr(slash)))); it != words_.end()) {
+                for (const TClaim& c : it->second)
+                    if (c.kind == TKind::Name) Merge(found, {c});
+                if (!found.empty()) return found;
+            }
     for (std::size_t slash = word.find('/'); slash != std::string_view::npos; slash = word.find('/', slash + 1)) {
         if (slash == 0 || slash + 1 == word.size()) continue;
         const std::vector<TClaim> right = Lookup(word.substr(slash + 1), depth);
@@ -1420,7 +1434,7 @@ TPhraseResult TUnitWords::ResolveUnits(std::string_view units) const {
     const std::string whole = Join(words, 0, n);
     if (const TSide& side = ReadSide(whole); !side.claims.empty()) return Pair(side, nullptr, whole, {}, {});
     // "0.5 to percent": a value alone and a word not known; the word is named, not the connector.
-    if (n > 1 && IsConnector(words[0])) return UnknownWord(Join(words, 1, n));
+    if (n > 1 && IsConnector(words[0]) && ReadSide(Join(words, 1, n)).claims.empty()) return UnknownWord(Join(words, 1, n));
     for (std::size_t k = 1; k + 1 < n; ++k)
         if (IsConnector(words[k])) {
             const std::string fromText = Join(words, 0, k), toText = Join(words, k + 1, n);
@@ -1743,6 +1757,57 @@ TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& de
                 words.insert(words.begin() + 1, sign);
             }
         }
+    // The value in words: "a mile", "two cups", "half a cup", "a dozen", "1 and a half cups"
+    // ("a" would otherwise be a variable of the expression, worth nothing). Past the value
+    // nothing is read as a number: "how many feet in a mile" turns round on its own.
+    static constexpr std::pair<const char*, const char*> kNumbers[] = {
+        {"a", "1"},     {"an", "1"},     {"one", "1"},   {"two", "2"},    {"three", "3"},    {"four", "4"},
+        {"five", "5"},  {"six", "6"},    {"seven", "7"}, {"eight", "8"},  {"nine", "9"},     {"ten", "10"},
+        {"eleven", "11"}, {"twelve", "12"}, {"dozen", "12"}, {"half", "1/2"}, {"quarter", "1/4"}};
+    auto number = [this](std::string_view w) -> std::string_view {
+        for (const auto& [word, digits] : kNumbers)
+            if (SameName(w, word)) return digits;
+        return SameAny(w, language_.ones) ? "1" : "";
+    };
+    auto article = [](std::string_view w) { return SameName(w, "a") || SameName(w, "an") || SameName(w, "of"); };
+    std::string whole;
+    if (words.size() > 2 && article(words[0]) && (SameName(words[1], "half") || SameName(words[1], "quarter") ||
+                                                  SameName(words[1], "dozen")))
+        words.erase(words.begin()); // "a half cup", "a dozen eggs"
+    while (words.size() > 2 && (SameName(words[0], "half") || SameName(words[0], "quarter")) && article(words[1]))
+        words.erase(words.begin() + 1); // "half a cup", "a quarter of a mile"
+    if (words.size() > 1 && !number(words[0]).empty() && !IsConnector(words[1]))
+        words[0] = number(words[0]);
+    if (words.size() > 4 && IsNumber(words[0], decimal) && SameName(words[1], "and") && article(words[2]) &&
+        (SameName(words[3], "half") || SameName(words[3], "quarter"))) {
+        whole = std::string(words[0]) + "+" + std::string(number(words[3]));
+        words.erase(words.begin() + 1, words.begin() + 4);
+        words[0] = whole;
+    }
+    // "2:30 hours", "1:30:15 h": hours and minutes as a clock shows them, or minutes and seconds.
+    std::string clock;
+    if (words.size() > 1 && words[0].find(':') != std::string_view::npos) {
+        std::vector<std::string_view> parts;
+        for (std::string_view rest = words[0]; !rest.empty();) {
+            const std::size_t colon = rest.find(':');
+            parts.push_back(rest.substr(0, colon));
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        }
+        const auto digits = [](std::string_view p) { return !p.empty() && std::all_of(p.begin(), p.end(), IsDigit); };
+        if (parts.size() <= 3 && words[0].back() != ':' && digits(parts[0]) &&
+            std::all_of(parts.begin() + 1, parts.end(), [&](std::string_view p) { return p.size() == 2 && digits(p); })) {
+            clock = std::string(parts[0]);
+            for (std::size_t i = 1; i < parts.size(); ++i) clock += "+" + std::string(parts[i]) + (i == 1 ? "/60" : "/3600");
+            words[0] = clock;
+        }
+    }
+    // What people add after a size and that says nothing of its unit: "6 feet tall in cm"
+    // ("1 long ton" keeps its word).
+    for (std::size_t i = 1; i < words.size(); ++i)
+        if (SameAny(words[i], std::initializer_list<const char*>{"tall", "long", "wide", "high", "deep", "heavy"}) &&
+            (i + 1 == words.size() || IsConnector(words[i + 1])))
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i--));
+    if (words.empty()) return {};
     sides_.clear();
     TPhraseResult r = Read(words, decimal);
     Explain(r);
@@ -1809,7 +1874,9 @@ TPhraseResult TUnitWords::Read(const std::vector<std::string_view>& words, const
         std::vector<std::string_view> once = words;
         once.insert(once.begin(), "1");
         sides_.clear();
-        if (TPhraseResult t = read(once); done(t)) return t;
+        // Also where it fails: it names the first word ("marathon"), not the rest.
+        if (TPhraseResult t = read(once); done(t) || (t.status == r.status && t.status == TPhraseResult::TStatus::Unknown))
+            return t;
     }
     return r;
 }

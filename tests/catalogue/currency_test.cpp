@@ -176,6 +176,10 @@ TEST_F(CurrencyTest, WordsNameCurrenciesByCodeSymbolAndName) {
         {"50 quid to euros", "GBP", "EUR"},
         {"20 bucks in EUR", "USD", "EUR"},
         {"how many yen is 10 euros", "EUR", "JPY"},
+        // "pounds" beside money are pounds sterling; beside a mass, or alone, the mass.
+        {"100 euros to pounds", "EUR", "GBP"},
+        {"50 dollars in pounds", "USD", "GBP"},
+        {"5 pound to €", "GBP", "EUR"},
     };
     for (const auto& r : rows) {
         const TPhraseResult p = words.Resolve(r.phrase, ".");
@@ -185,6 +189,10 @@ TEST_F(CurrencyTest, WordsNameCurrenciesByCodeSymbolAndName) {
         EXPECT_EQ(p.choice.to, Unit(r.to)) << r.phrase;
     }
     EXPECT_EQ(words.Resolve("$100 to eur", ".").value, "100");
+    const TPhraseResult mass = words.Resolve("100 pounds", ".");
+    EXPECT_EQ(Categories->Category(mass.choice.cat).name, "Mass");
+    EXPECT_EQ(mass.alternative, "100 sterling pounds");
+    EXPECT_EQ(words.Resolve(mass.alternative, ".").choice.cat, CurrencyCat);
     EXPECT_EQ(words.Resolve("£2.5 in USD", ".").value, "2.5");
     // "¥" is the yen's sign and the yuan's: the reader asks which.
     const TPhraseResult yen = words.Resolve("100 ¥ to EUR", ".");

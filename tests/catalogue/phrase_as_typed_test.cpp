@@ -122,6 +122,10 @@ TEST_F(TypedPhraseTest, CapitalsAndSmallLetters) {
         {"1 KB to bytes", "1024 byte"},
         {"4 gigabytes to megabytes", "4096 megabyte"},
         {"1 byte in bits", "8 bit"},
+        // Rates in words are the rates of "Data Transfer", in the plural as in the singular.
+        {"1 gigabit per second in megabits per second", "1000 megabit/second"},
+        {"1 gigabit per second in megabit per second", "1000 megabit/second"},
+        {"1 megabyte per second to megabits per second", "8 megabit/second"},
         {"56 kbps to kB/s", "7 kilobyte/second"},
     });
 }
@@ -365,6 +369,34 @@ TEST_F(TypedPhraseTest, OtherCategories) {
         {"1 Oe to A/m", "79.57747155 ampere/meter"},
     });
 }
+// The value in words or as a clock shows it; "a" is one, never the variable of the
+// expression language, which is worth nothing.
+TEST_F(TypedPhraseTest, ValuesInWordsAndOnTheClock) {
+    ExpectAnswers({
+        {"a mile in km", "1.609344 kilometer"},
+        {"A cup to ml", "236.5882365 milliliter"},
+        {"one mile to km", "1.609344 kilometer"},
+        {"two cups to ml", "473.176473 milliliter"},
+        {"twelve inches to cm", "30.48 centimeter"},
+        {"a dozen inches in cm", "30.48 centimeter"},
+        {"half a cup in ml", "118.2941183 milliliter"},
+        {"a half cup to ml", "118.2941183 milliliter"},
+        {"a quarter of a mile in m", "402.336 meter"},
+        {"1 and a half cups to ml", "354.8823548 milliliter"},
+        {"2:30 hours to minutes", "150 minute"},
+        {"1:30 h in min", "90 minute"},
+        {"1:30:15 h to s", "5415 second"},
+        {"3:45 min to s", "225 second"},
+        // Words after a size that say nothing of its unit; a unit's own word stays.
+        {"6 feet tall in cm", "182.88 centimeter"},
+        {"180 cm tall in feet", "5.905511811 foot"},
+        {"5 feet long to m", "1.524 meter"},
+        {"1 long ton to kg", "1016.046909 kilogram"},
+        {"100 miles an hour in km/h", "160.9344 kilometer/hour"},
+        {"10 feet a second to m/s", "3.048 meter/second"},
+    });
+}
+
 TEST_F(TypedPhraseTest, BlanksThatDoNotBreak) {
     ExpectAnswers({
         {"5\xC2\xA0mi to km", "8.04672 kilometer"},         // no-break space
@@ -438,6 +470,7 @@ TEST_F(TypedPhraseTest, RefusalsAreClear) {
         {"1 bitcoin to usd", TStatus::Unknown, "unknown unit \"bitcoin\""},
         {"180 c to gas mark", TStatus::Unknown, "unknown unit \"gas mark\""},
         {"0.5 to percent", TStatus::Unknown, "unknown unit \"percent\""},
+        {"marathon to km", TStatus::Unknown, "unknown unit \"marathon\""},
         {"5 klometers to miles", TStatus::Unknown, "unknown unit \"klometers\"; did you mean \"kilometer\"?"},
         {"5 kg to km", TStatus::Mismatch, "share no category"},
         {"kg", TStatus::Incomplete, "a unit is missing"},
