@@ -19,7 +19,7 @@ void BuildLength(TCategoryWriter& u) {
     u.Unit("kilometer", 1 / P3, "km", "kilometre, kilometres");
     u.Unit("hectometer", 1 / P2, "hm");
     u.Unit("dekameter", 1 / P1, "dam", "decameter");
-    u.Unit("meter", 1, "m", "metre, metres");
+    u.Unit("meter", 1, "m", "metre, metres, mtr");
     u.Unit("decimeter", 1 / P_1, "dm", "decimetre");
     u.Unit("centimeter", 1 / P_2, "cm", "centimetre, centimetres");
     u.Unit("millimeter", 1 / P_3, "mm", "millimetre, millimetres");
@@ -104,7 +104,7 @@ void BuildVolume(TCategoryWriter& u) {
     u.Unit("micrometer³", 1 / Cube(P_6));
     u.Unit("hectoliter", L / P2, "hL, hl", "hectolitre");
     u.Unit("dekaliter", L / P1, "daL, dal", "decaliter, dekalitre");
-    u.Unit("liter", L, "L, l, ℓ", "litre, litres");
+    u.Unit("liter", L, "L, l, ℓ", "litre, litres, ltr");
     u.Unit("deciliter", L / P_1, "dL, dl", "decilitre");
     u.Unit("centiliter", L / P_2, "cL, cl", "centilitre");
     u.Unit("milliliter", L / P_3, "mL, ml", "millilitre, millilitres");
@@ -150,7 +150,7 @@ void BuildVolume(TCategoryWriter& u) {
 
 void BuildVolumeDry(TCategoryWriter& u) {
     u.Unit("barrel", 0.00476194905L, "bbl");
-    u.Unit("liter", 0.5506104714L, "L, l, ℓ", "litre, litres");
+    u.Unit("liter", 0.5506104714L, "L, l, ℓ", "litre, litres, ltr");
     u.Unit("pint", 1, "pt");
     u.Unit("quart", 1.0L / 2, "qt");
     u.Unit("peck", 1.0L / 16, "pk");

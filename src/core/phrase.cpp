@@ -1160,9 +1160,13 @@ TUnitWords::TSide TUnitWords::ReadSideAfresh(std::string_view text) const {
     if (side.claims.empty()) {
         // "US tablespoon", "imperial gallon", "UK pint", "U.S. gallons".
         auto qualified = [&](const char* const* begin, const char* const* end, bool british) {
-            for (const char* const* q = begin; q != end; ++q)
-                if (StartsWithWord(word, *q)) {
-                    const std::string rest = word.substr(std::string_view(*q).size() + 1);
+            for (const char* const* q = begin; q != end; ++q) {
+                // Before the unit or after it: "US gallon", "gal US", "fl oz UK".
+                const std::size_t n = std::string_view(*q).size();
+                const bool after = word.size() > n + 1 && word[word.size() - n - 1] == ' ' &&
+                                   SameName(std::string_view(word).substr(word.size() - n), *q);
+                if (StartsWithWord(word, *q) || after) {
+                    const std::string rest = after ? word.substr(0, word.size() - n - 1) : word.substr(n + 1);
                     for (TClaim c : Lookup(rest, 0)) {
                         const std::string& unit = cats_[static_cast<std::size_t>(c.cat)].units[static_cast<std::size_t>(c.unit)];
                         if (british && !EndsWith(unit, " (UK)")) {
@@ -1175,6 +1179,7 @@ TUnitWords::TSide TUnitWords::ReadSideAfresh(std::string_view text) const {
                     }
                     return;
                 }
+            }
         };
         qualified(std::begin(kAmerican), std::end(kAmerican), false);
         if (side.claims.empty()) qualified(std::begin(kBritish), std::end(kBritish), true);
@@ -1745,6 +1750,15 @@ TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& de
             break;
         }
     if (words.empty()) return {};
+    // "1 000 m", "10 000 ft": thousands grouped by blanks where the value stands.
+    std::string grouped;
+    while (words.size() > 2 && words[1].size() == 3 && std::all_of(words[1].begin(), words[1].end(), IsDigit) &&
+           !words[0].empty() && words[0].size() <= (grouped.empty() ? 3 : std::string_view::npos) &&
+           std::all_of(words[0].begin(), words[0].end(), IsDigit) && (words[0].front() != '0' || words[0].size() == 1)) {
+        grouped = std::string(words[0]) + std::string(words[1]);
+        words.erase(words.begin() + 1);
+        words[0] = grouped;
+    }
     // "$100 to eur", "£50 in $": the sign before the amount, as money is written.
     std::string amount, sign;
     if (const std::size_t digit = words.front().find_first_of("0123456789"); digit > 0 && digit != std::string_view::npos)

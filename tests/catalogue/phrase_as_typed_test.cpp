@@ -174,6 +174,13 @@ TEST_F(TypedPhraseTest, SpellingsPeopleUse) {
         {"25 deg. C to F", "77 Fahrenheit"},
         {"25 degc to degf", "77 Fahrenheit"},
         {"100 sqm to sqft", "1076.391042 foot²"},
+        {"20 ltr to gal", "5.283441047 gallon"},
+        {"10 mtrs to ft", "32.80839895 foot"},
+        // The qualifier after the unit, as on labels: "gal US", "fl oz UK".
+        {"1 gal us to l", "3.785411784 liter"},
+        {"1 gal uk to l", "4.546090282 liter"},
+        {"1 fl oz UK to ml", "28.41306426 milliliter"},
+        {"1 pint imperial to ml", "568.2612852 milliliter"},
     });
 }
 TEST_F(TypedPhraseTest, LengthAndHeight) {
@@ -374,6 +381,9 @@ TEST_F(TypedPhraseTest, OtherCategories) {
 TEST_F(TypedPhraseTest, ValuesInWordsAndOnTheClock) {
     ExpectAnswers({
         {"a mile in km", "1.609344 kilometer"},
+        {"1 000 m to km", "1 kilometer"},
+        {"10 000 ft in m", "3048 meter"},
+        {"1 000 000 B to MB", "1 megabyte (10^6 bytes)"},
         {"A cup to ml", "236.5882365 milliliter"},
         {"one mile to km", "1.609344 kilometer"},
         {"two cups to ml", "473.176473 milliliter"},
