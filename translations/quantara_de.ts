@@ -459,6 +459,10 @@ Ein Einheitenumrechner für den Desktop.
         <source>Favorite</source>
         <translation>Favorit</translation>
     </message>
+    <message>
+        <source>Exchange rates</source>
+        <translation>Wechselkurse</translation>
+    </message>
 </context>
 <context>
     <name>TFileNameEdit</name>

@@ -458,6 +458,10 @@ Un conversor de unidades para el escritorio.
         <source>Favorite</source>
         <translation>Favorito</translation>
     </message>
+    <message>
+        <source>Exchange rates</source>
+        <translation>Tipos de cambio</translation>
+    </message>
 </context>
 <context>
     <name>TFileNameEdit</name>

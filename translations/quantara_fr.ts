@@ -458,6 +458,10 @@ Un convertisseur d&apos;unités pour le bureau.
         <source>Favorite</source>
         <translation>Favori</translation>
     </message>
+    <message>
+        <source>Exchange rates</source>
+        <translation>Taux de change</translation>
+    </message>
 </context>
 <context>
     <name>TFileNameEdit</name>

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "categorybutton.h"
+#include "displaynames.h"
 #include "frm_preferences.h"
 #include "help.h"
 #include "modal.h"
@@ -58,6 +59,7 @@ private slots:
     void cancelKeepsEverything();
     void viewTypeOutOfRange();
     void categoryOrderButtons();
+    void categoryOrderInTheLanguageShown();
     void sortCheckBoxLocksTheOrder();
     void categoryOrderApplied_data();
     void categoryOrderApplied();
@@ -270,6 +272,27 @@ void TestPreferences::categoryOrderButtons() {
     d.cmd_Sort->click();
     QCOMPARE(d.CategoryOrder(), start);
     QVERIFY(list->selectedItems().isEmpty());
+}
+
+// In another language the list shows the names of that language and sorts by them, while the
+// order it gives keeps the catalogue's names.
+void TestPreferences::categoryOrderInTheLanguageShown() {
+    SetDisplayLanguage(TLanguage::German);
+    struct TEnglishAgain {
+        ~TEnglishAgain() { SetDisplayLanguage(TLanguage::English); }
+    } englishAgain;
+    TWindowFixture f;
+    Tfrm_Preferences d(&f.W());
+    d.cmd_Default->click();
+    QCOMPARE(d.CategoryOrder(), CatalogueOrder());
+    QStringList shown;
+    for (int i = 0; i < d.list_Categories->topLevelItemCount(); ++i) shown.append(d.list_Categories->topLevelItem(i)->text(0));
+    QVERIFY2(shown.contains("Masse") && shown.contains("Druck") && !shown.contains("Mass"), qPrintable(shown.join(", ")));
+    // "Druck" before "Masse", though "Mass" comes before "Pressure".
+    d.cmd_Sort->click();
+    const QStringList sorted = d.CategoryOrder();
+    QVERIFY(sorted.contains("Mass"));
+    QVERIFY(sorted.indexOf("Pressure") < sorted.indexOf("Mass"));
 }
 
 void TestPreferences::sortCheckBoxLocksTheOrder() {

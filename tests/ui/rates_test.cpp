@@ -349,7 +349,8 @@ void TestRates::inTheLanguageShown() {
     f->W().Actions().act_Action_UpdateRates->trigger();
     QCOMPARE(f->messages.size(), std::size_t(1));
     QVERIFY2(f->messages.front().text.contains(QStringLiteral("127.0.0.1: ") + failure), qPrintable(f->messages.front().text));
-    QVERIFY2(RatesLine(*f)->text().contains(failure), qPrintable(RatesLine(*f)->text()));
+    // The line may end in "…" in a narrow window; its tooltip holds it whole.
+    QVERIFY2(RatesLine(*f)->toolTip().contains(failure), qPrintable(RatesLine(*f)->toolTip()));
 
     bank->reply = Ok(Daily(this->day, "1.25"));
     f->W().Actions().act_Action_UpdateRates->trigger();

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <map>
@@ -28,11 +29,13 @@
 #include "frm_custcats.h"
 #include "frm_custunits.h"
 #include "frm_help.h"
+#include "displaynames.h"
 #include "frm_preferences.h"
 #include "help.h"
 #include "productinfo.h"
 #include "qsettingsstore.h"
 #include "translations.h"
+#include "versionquery.h"
 #include "wordsfield.h"
 #include "windowfixture.h"
 
@@ -114,6 +117,8 @@ TShown Look(QWidget* top) {
                 Fits(shown, key, button->sizeHint().width() <= button->width(), button->text());
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             Note(shown, key + QStringLiteral(":placeholder"), edit->placeholderText());
+            // What the program writes there itself: the result and its messages.
+            if (edit->isReadOnly()) Note(shown, key, edit->text());
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             for (int i = 0; i < combo->count(); ++i)
                 Note(shown, key + QLatin1Char('#') + QString::number(i), combo->itemText(i));
@@ -150,7 +155,8 @@ TShown LookAtDialog(QDialog& dialog) {
     return Look(&dialog);
 }
 
-// The names of the catalogue's categories and units, read while a window has the catalogue.
+// The catalogue's names of its categories and units that are also their names in the language
+// of the tour, read while a window has the catalogue.
 QSet<QString>& CatalogueNames() {
     static QSet<QString> names;
     return names;
@@ -160,15 +166,31 @@ QSet<QString>& CatalogueNames() {
 TTour Tour() {
     TTour tour;
     TWindowFixture f;
+    CatalogueNames().clear();
     for (int c = 1; c <= Categories->count; ++c) {
         const TUnits& cat = Categories->Category(c);
-        CatalogueNames().insert(QString::fromStdString(cat.name));
-        for (int u = 1; u <= cat.count; ++u) CatalogueNames().insert(QString::fromStdString(cat.Unit(u).name));
+        if (CategoryCaption(cat.name) == QString::fromStdString(cat.name))
+            CatalogueNames().insert(QString::fromStdString(cat.name));
+        for (int u = 1; u <= cat.count; ++u)
+            if (UnitCaption(cat, u) == QString::fromStdString(cat.Unit(u).name))
+                CatalogueNames().insert(QString::fromStdString(cat.Unit(u).name));
     }
     f.Show(QStringLiteral("Length"));
     f.W().Actions().act_Action_ConvertWords->trigger();
     QApplication::processEvents();
     tour[QStringLiteral("Main window")] = Look(f.window.get());
+
+    // The words field with a note on the other reading of a phrase.
+    f.W().WordsBar()->txt_Words->setText(QStringLiteral("3 pt to l"));
+    QTest::keyClick(f.W().WordsBar()->txt_Words, Qt::Key_Return);
+    tour[QStringLiteral("Main window, a note in the words field")] = Look(f.window.get());
+
+    // "Currency" before any rates were fetched: the rates' line and the result say so.
+    Config->FetchRates = false;
+    f.Show(QStringLiteral("Currency"));
+    f.Type(QStringLiteral("100"));
+    tour[QStringLiteral("Main window, Currency")] = Look(f.window.get());
+    f.Show(QStringLiteral("Length"));
 
     ModalHooks::Exec = [&tour](QDialog& dialog) {
         if (auto* prefs = qobject_cast<Tfrm_Preferences*>(&dialog)) {
@@ -193,6 +215,17 @@ TTour Tour() {
 
     Tfrm_CheckForUpdate update(f.window.get());
     tour[QStringLiteral("Check For Update")] = LookAtDialog(update);
+    // The check as the Help menu runs it, answered at once: no network module to ask with.
+    UpdateCheckOverride().networkModule = QStringLiteral("/nonexistent/quantara_network");
+    QTimer::singleShot(0, [&tour] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<Tfrm_CheckForUpdate*>(w); d && d->isVisible()) {
+                tour[QStringLiteral("Check For Update, answered")] = Look(d);
+                d->reject();
+            }
+    });
+    RunUpdateCheck(f.window.get());
+    UpdateCheckOverride() = {};
 
     a.act_Help_Contents->trigger();
     if (Tfrm_Help* help = HelpWindow()) {
@@ -204,6 +237,10 @@ TTour Tour() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName() == QLatin1String("pop_Quick")) {
             tour[QStringLiteral("Quick Convert")] = Look(w);
+            // A phrase whose units share no category: the popup says so.
+            auto* field = w->findChild<QLineEdit*>(QStringLiteral("txt_Quick"));
+            field->setText(QStringLiteral("5 kg to m"));
+            tour[QStringLiteral("Quick Convert, a message")] = Look(w);
             w->hide();
         }
     ModalHooks::Exec = nullptr;
@@ -215,6 +252,8 @@ TTour Tour() {
 bool MayStayEnglish(const QString& text, const QString& language) {
     static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$"));
     if (noWords.match(text).hasMatch()) return true;
+    static const QRegularExpression scientific(QStringLiteral("^[-+]?[0-9.,\\s]+E[-+]?[0-9]+$"));
+    if (scientific.match(text).hasMatch()) return true;
     if (CatalogueNames().contains(text)) return true;
     static const QSet<QString> names{QStringLiteral("Quantara"), GetMakerEmail(), GetMakerWebSite(), GetNoticeText(),
                                      GetMakerName()};

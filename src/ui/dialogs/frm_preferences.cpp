@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "catalog.h"
+#include "displaynames.h"
 #include "help.h"
 #include "numbers.h"
 
@@ -351,14 +352,19 @@ void Tfrm_Preferences::SetCategories(const QStringList& names) {
     list_Categories->clear();
     QList<QTreeWidgetItem*> rows;
     rows.reserve(names.size());
-    for (const QString& name : names) rows.append(new QTreeWidgetItem(QStringList{name}));
+    for (const QString& name : names) {
+        // Shown by the name of the language in use, kept by the catalogue's.
+        auto* row = new QTreeWidgetItem(QStringList{CategoryCaption(name)});
+        row->setData(0, Qt::UserRole, name);
+        rows.append(row);
+    }
     list_Categories->addTopLevelItems(rows);
 }
 
 QStringList Tfrm_Preferences::CategoryOrder() const {
     QStringList names;
     for (int i = 0; i < list_Categories->topLevelItemCount(); ++i)
-        names.append(list_Categories->topLevelItem(i)->text(0));
+        names.append(list_Categories->topLevelItem(i)->data(0, Qt::UserRole).toString());
     return names;
 }
 
@@ -411,8 +417,11 @@ void Tfrm_Preferences::MoveCat(int step) {
     QTreeWidgetItem* target = list_Categories->topLevelItem(row + step);
     if (!target) return;
     const QString caption = selected.first()->text(0);
+    const QVariant name = selected.first()->data(0, Qt::UserRole);
     selected.first()->setText(0, target->text(0));
+    selected.first()->setData(0, Qt::UserRole, target->data(0, Qt::UserRole));
     target->setText(0, caption);
+    target->setData(0, Qt::UserRole, name);
     list_Categories->setCurrentItem(target);
     list_Categories->scrollToItem(target);
 }
@@ -422,7 +431,9 @@ void Tfrm_Preferences::cmd_SortClick() {
     QCollator collator(QLocale::system());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(names.begin(), names.end(),
-                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+                     [&collator](const QString& a, const QString& b) {
+                         return collator.compare(CategoryCaption(a), CategoryCaption(b)) < 0;
+                     });
     SetCategories(names);
     list_CategoriesClick();
 }

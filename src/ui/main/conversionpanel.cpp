@@ -185,7 +185,11 @@ void TConversionPanel::On_Resize() {
     cmb_PressureIn->setGeometry(ToQRect(out.pressureIn));
     cmb_PressureOut->setGeometry(ToQRect(out.pressureOut));
     lab_Fractions->setGeometry(ToQRect(out.fractions));
-    if (rates) lab_Rates->setGeometry(out.output.left, out.pressureOut.top, out.output.width, out.pressureOut.height);
+    // "Currency" has no pressure selectors: its rates' line takes their whole row.
+    if (rates)
+        lab_Rates->setGeometry(out.input.left, out.pressureOut.top, out.output.left + out.output.width - out.input.left,
+                               out.pressureOut.height);
+    if (rates) ElideRatesCaption();
 
     list_In->header()->resizeSection(0, std::max(0, out.listInUnitColumn));
     list_Out->header()->resizeSection(0, std::max(0, out.listOutUnitColumn));
@@ -281,7 +285,7 @@ void TConversionPanel::SetKind(bool fractions, bool pressure, bool rates) {
     if (rates && !lab_Rates) {
         lab_Rates = new QLabel(this);
         lab_Rates->setObjectName(QStringLiteral("lab_Rates"));
-        lab_Rates->setAccessibleName(QStringLiteral("Exchange rates"));
+        lab_Rates->setAccessibleName(tr("Exchange rates"));
         lab_Rates->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lab_Rates->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
@@ -290,6 +294,13 @@ void TConversionPanel::SetKind(bool fractions, bool pressure, bool rates) {
 
 void TConversionPanel::SetRatesCaption(const QString& text) {
     if (!lab_Rates) return;
-    lab_Rates->setText(text);
+    m_ratesText = text;
     lab_Rates->setToolTip(text);
+    ElideRatesCaption();
+}
+
+void TConversionPanel::ElideRatesCaption() {
+    // In a narrow window the line ends in "…"; the tooltip holds it whole.
+    const int room = lab_Rates->contentsRect().width();
+    lab_Rates->setText(room > 0 ? lab_Rates->fontMetrics().elidedText(m_ratesText, Qt::ElideRight, room) : m_ratesText);
 }

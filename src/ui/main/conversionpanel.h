@@ -88,7 +88,10 @@ private:
     void ApplyPaletteTweaks();
     // The width the widest value of list_Out needs, margins included; 0 without values.
     int ValueTextWidth() const;
+    // Shows the rates' line, ended by "…" where it is wider than its room.
+    void ElideRatesCaption();
 
     QIcon m_favoriteIcon;
     int m_valueTextWidth = 0;
+    QString m_ratesText; // the rates' line whole
 };

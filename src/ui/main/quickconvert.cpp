@@ -77,6 +77,12 @@ void TQuickConvert::txt_QuickChange(const QString& text) {
     const TQuickAnswer a = Resolve ? Resolve(text) : TQuickAnswer{};
     lab_QuickResult->setText(a.shown);
     m_copy = a.copy;
+    // A message longer than the field wraps: the popup takes the height of all its lines.
+    if (isVisible() && layout()->hasHeightForWidth()) {
+        layout()->activate();
+        const int height = layout()->totalHeightForWidth(width());
+        if (height != this->height()) resize(width(), height);
+    }
 }
 
 void TQuickConvert::Popup() {
