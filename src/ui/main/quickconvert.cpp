@@ -81,7 +81,12 @@ void TQuickConvert::txt_QuickChange(const QString& text) {
     if (isVisible() && layout()->hasHeightForWidth()) {
         layout()->activate();
         const int height = layout()->totalHeightForWidth(width());
-        if (height != this->height()) resize(width(), height);
+        if (height != this->height()) {
+            resize(width(), height);
+            // The field tells of an edit before its text changes: suggestions open meanwhile
+            // move below the popup's new bottom.
+            Completer->PlaceAgain();
+        }
     }
 }
 

@@ -297,6 +297,10 @@ void TUnitCompleter::Fill(const TUnitWords& words) {
 
 void TUnitCompleter::Hide() { m_completer->popup()->hide(); }
 
+void TUnitCompleter::PlaceAgain() {
+    if (m_completer->popup()->isVisible()) Edited(m_field->text());
+}
+
 void TUnitCompleter::Edited(const QString& text) {
     const QString word = CurrentWord(text);
     if (word.isEmpty()) {

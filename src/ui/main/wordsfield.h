@@ -37,6 +37,8 @@ public:
     // The list of words opens below area (or above it where the screen has no room below),
     // never over it: what the field's window shows there stays in sight.
     void KeepInSight(QWidget* area) { m_keep = area; }
+    // Places the open list again, after that area changed its size.
+    void PlaceAgain();
 
 private:
     void Edited(const QString& text);
