@@ -345,7 +345,9 @@ void TestTranslations::wordsMessagesTranslated_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("phrase");
     QTest::addColumn<QString>("shown"); // a pattern
-    QTest::newRow("a typo") << "de" << "5 fot to m" << "^unbekannte Einheit „fot“; meinten Sie „.+“\\?$";
+    QTest::newRow("a typo") << "de" << "5 fot to m" << "^unbekannte Einheit „fot“; meinten Sie „Fuß“ oder „Rod“\\?$";
+    QTest::newRow("a typo of the language's name")
+        << "fr" << "5 pieed en m" << "^unité inconnue « pieed » ; vouliez-vous dire « pied » ou « pixel » \\?$";
     QTest::newRow("nothing close") << "de" << "5 xyzzy to m" << "^unbekannte Einheit „xyzzy“$";
     QTest::newRow("no common category")
         << "de" << "5 kg to m" << "^„kg“ \\(„Masse“\\) und „m“ \\(„Länge“\\) haben keine gemeinsame Kategorie$";

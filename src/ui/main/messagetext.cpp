@@ -37,15 +37,34 @@ constexpr const char* ErrorTexts[] = {
 // A word or name the user typed or the catalogue holds, in the language's quotation marks.
 QString Quote(const QString& text) { return QCoreApplication::translate("Messages", "\"%1\"").arg(text); }
 
-// "\"a\", \"b\" or \"c\"": each name quoted again (categories by their shown names), the list
-// joined in the language.
-QString QuotedList(const QString& list, bool categories) {
+// What a name in a message is: a category's or a unit's name in the catalogue, shown by the
+// name of the language in use, or words as typed.
+enum class TNameKind { Words, Category, Unit };
+
+// The shown name of the catalogue's unit of that name: the first one of the catalogue spelled
+// exactly so (the names of a unit in several categories are the same); a name of the
+// language in use, or any other word, as it is.
+QString UnitNameShown(const QString& name) {
+    if (!Categories) return name;
+    const std::string n = name.toStdString();
+    for (int32_t c = 1; c <= Categories->count; ++c) {
+        const TUnits& cat = Categories->Category(c);
+        for (int32_t u = 1; u <= cat.count; ++u)
+            if (cat.Unit(u).name == n) return UnitCaption(cat, u);
+    }
+    return name;
+}
+
+QString NameShown(const QString& name, TNameKind kind) {
+    return kind == TNameKind::Category ? CategoryCaption(name) : kind == TNameKind::Unit ? UnitNameShown(name) : name;
+}
+
+// "\"a\", \"b\" or \"c\"": each name quoted again and shown as kind says, the list joined in
+// the language.
+QString QuotedList(const QString& list, TNameKind kind) {
     static const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
     QStringList names;
-    for (auto it = quoted.globalMatch(list); it.hasNext();) {
-        const QString name = it.next().captured(1);
-        names.append(Quote(categories ? CategoryCaption(name) : name));
-    }
+    for (auto it = quoted.globalMatch(list); it.hasNext();) names.append(Quote(NameShown(it.next().captured(1), kind)));
     if (names.size() < 2) return names.value(0, list);
     const QString last = names.takeLast();
     return names.join(QCoreApplication::translate("Messages", ", ")) +
@@ -58,11 +77,12 @@ struct TForm {
     const char* text;
     bool example = false; // %1 is the example phrase, in the language shown
     unsigned categories = 0; // bit n set: capture n holds names of categories
+    unsigned units = 0;      // bit n set: capture n holds names of units
 };
 
 const TForm Forms[] = {
     {"^unknown unit \"(.*)\"; did you mean (.*)\\?$",
-     QT_TRANSLATE_NOOP("Messages", "unknown unit %1; did you mean %2?")},
+     QT_TRANSLATE_NOOP("Messages", "unknown unit %1; did you mean %2?"), false, 0, 1u << 2},
     {"^unknown unit \"(.*)\"$", QT_TRANSLATE_NOOP("Messages", "unknown unit %1")},
     {"^a value converts without a unit only into \"(.*)\" or \"(.*)\": \"(.*)\" is in (.*)$",
      QT_TRANSLATE_NOOP("Messages", "a value converts without a unit only into %1 or %2: %3 is in %4"), false,
@@ -282,13 +302,15 @@ QString PhraseMessageShown(const std::string& text) {
         QStringList args;
         for (int i = 1; i <= m.lastCapturedIndex(); ++i) {
             const QString part = m.captured(i);
-            const bool categories = (form.categories >> i & 1u) != 0;
+            const TNameKind kind = (form.categories >> i & 1u) != 0 ? TNameKind::Category
+                                   : (form.units >> i & 1u) != 0    ? TNameKind::Unit
+                                                                    : TNameKind::Words;
             if (form.example)
                 args.append(Quote(QCoreApplication::translate("TWordsBar", "5 mi to km")));
             else if (part.startsWith(QLatin1Char('"'))) // a list of names, quoted already
-                args.append(QuotedList(part, categories));
+                args.append(QuotedList(part, kind));
             else
-                args.append(Quote(categories ? CategoryCaption(part) : part));
+                args.append(Quote(NameShown(part, kind)));
         }
         return Fill(Tr(form.text), args);
     }
