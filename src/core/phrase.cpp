@@ -77,8 +77,9 @@ constexpr TDefault kDefaults[] = {
 constexpr const char* kDegreeWords[] = {"degree", "degrees", "deg", "degs", "\xC2\xB0"};
 
 // Words that open a question or a command and carry no meaning here.
-constexpr const char* kOpeners[] = {"what is", "what's", "whats", "what are", "how many", "how much",
-                                    "convert", "please convert", "calculate"};
+constexpr const char* kOpeners[] = {"what is", "what's", "whats", "what are", "how many", "how much is",
+                                    "how much are", "how much", "convert", "please convert", "pls convert",
+                                    "can you convert", "could you convert", "calculate"};
 // Words between the unit asked for and the connector: "how many feet are there in a mile".
 constexpr const char* kFillers[] = {"are", "is", "are there", "is there", "make", "makes", "equals", "equal"};
 
@@ -1730,7 +1731,10 @@ TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& de
     while (!text.empty() && (text.back() == '?' || text.back() == '!' || IsBlank(text.back()))) text.pop_back();
     std::vector<std::string_view> words = SplitBlanks(text);
     std::erase_if(words, [](std::string_view w) { return w == "?"; });
-    if (words.size() > 1 && SameName(words.back(), "please")) words.pop_back();
+    // Nor the words that end a search: "km to miles conversion".
+    while (words.size() > 1 &&
+           SameAny(words.back(), std::initializer_list<const char*>{"please", "conversion", "converter", "calculator"}))
+        words.pop_back();
     auto opens = [&words](std::string_view opener) {
         const std::vector<std::string_view> o = SplitBlanks(opener);
         if (words.size() <= o.size() ||
@@ -1881,6 +1885,15 @@ TPhraseResult TUnitWords::Read(const std::vector<std::string_view>& words, const
     if (!turned.empty())
         if (TPhraseResult t = read(turned); done(t)) return t;
     TPhraseResult r = read(words);
+    // No connector at all: "10 km miles", a search for the last unit.
+    if (!done(r) && words.size() >= 3 && std::none_of(words.begin(), words.end(), [this](std::string_view w) { return IsConnector(w); }))
+        for (std::size_t k = words.size() - 1; k >= 2; --k) {
+            if (std::any_of(words.begin() + 1, words.end(), [](std::string_view w) { return IsDigit(w.front()); })) break;
+            std::vector<std::string_view> joined = words;
+            joined.insert(joined.begin() + static_cast<std::ptrdiff_t>(k), "to");
+            sides_.clear();
+            if (TPhraseResult t = read(joined); t.status == TPhraseResult::TStatus::Resolved) return t;
+        }
     // Units alone ask for one of the first: "kg to lbs", "speed of light in km/s".
     if (!done(r) && !value(words.front()) &&
         std::any_of(words.begin() + 1, words.end(), [this](std::string_view w) { return IsConnector(w); }) &&

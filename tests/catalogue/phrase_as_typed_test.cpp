@@ -82,6 +82,13 @@ TEST_F(TypedPhraseTest, QuestionsAndExtraWords) {
         {"5 kg equals how many lbs", "11.02311311 pound"},
         {"5 kg is how many pounds", "11.02311311 pound"},
         {"5 kg in how many lbs", "11.02311311 pound"},
+        {"how much is 5 kg in lbs", "11.02311311 pound"},
+        {"can you convert 10 km to miles", "6.213711922 mile"},
+        {"km to miles conversion", "0.6213711922 mile"},
+        // No connector: the last unit is the one asked for.
+        {"10 km miles", "6.213711922 mile"},
+        {"5 fl oz ml", "147.8676478 milliliter"},
+        {"1 nautical mile km", "1.852 kilometer"},
     });
 }
 TEST_F(TypedPhraseTest, UnitsAloneAskForOneOfTheFirst) {
