@@ -146,6 +146,7 @@ void TestRates::firstFetchShowsTheDateAndConverts() {
     // No rates yet: switching to the category fetches them.
     QTRY_COMPARE(RatesLine(*f)->text(), Caption(day));
     QVERIFY(RatesLine(*f)->isVisible());
+    QCOMPARE(RatesLine(*f)->accessibleName(), Caption(day));
     QCOMPARE(bank->requests.size(), 1);
     QVERIFY(bank->requests.first().startsWith("GET " + RatesPath + " HTTP/1.1"));
     QCOMPARE(ReadRatesFile(), Daily(day, "1.0921"));

@@ -285,7 +285,6 @@ void TConversionPanel::SetKind(bool fractions, bool pressure, bool rates) {
     if (rates && !lab_Rates) {
         lab_Rates = new QLabel(this);
         lab_Rates->setObjectName(QStringLiteral("lab_Rates"));
-        lab_Rates->setAccessibleName(tr("Exchange rates"));
         lab_Rates->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         lab_Rates->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
@@ -295,6 +294,8 @@ void TConversionPanel::SetKind(bool fractions, bool pressure, bool rates) {
 void TConversionPanel::SetRatesCaption(const QString& text) {
     if (!lab_Rates) return;
     m_ratesText = text;
+    // A line that shows a value goes by that value, whole, also where it shows cut.
+    lab_Rates->setAccessibleName(text);
     lab_Rates->setToolTip(text);
     ElideRatesCaption();
 }
