@@ -279,10 +279,15 @@ QString RatesReasonShown(const std::string& text) {
 QString ResultShown(const std::string& text) {
     if (text == "no exchange rates yet: use Update Exchange Rates")
         return Fill(Tr(QT_TRANSLATE_NOOP("Messages", "no exchange rates yet: use %1")), {UpdateRatesCommand()});
-    static const QRegularExpression noRate(QStringLiteral("^no rate for this currency in the rates of (\\d{4}-\\d{2}-\\d{2})$"));
-    if (const QRegularExpressionMatch m = noRate.match(Q(text)); m.hasMatch())
-        return Fill(Tr(QT_TRANSLATE_NOOP("Messages", "no rate for this currency in the rates of %1")),
-                    {IsoDateShown(m.captured(1))});
+    // Every result passes here, from the first one shown at start: the pattern is looked at only
+    // where the text can be the message, as matching once draws in the expression compiler
+    // (some 400 KiB of resident memory).
+    if (text.starts_with("no rate for this currency")) {
+        static const QRegularExpression noRate(QStringLiteral("^no rate for this currency in the rates of (\\d{4}-\\d{2}-\\d{2})$"));
+        if (const QRegularExpressionMatch m = noRate.match(Q(text)); m.hasMatch())
+            return Fill(Tr(QT_TRANSLATE_NOOP("Messages", "no rate for this currency in the rates of %1")),
+                        {IsoDateShown(m.captured(1))});
+    }
     if (!IsConversionErrorText(text)) return Q(text);
     for (const char* e : ErrorTexts)
         if (text == e) return Tr(e);
