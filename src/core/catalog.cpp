@@ -35,16 +35,20 @@ public:
 } // namespace
 
 TUnitRec* TUnits::NewRecord() {
+    constexpr std::size_t kFirstBlock = 4;
     constexpr std::size_t kBlock = 32;
     if (!spare_.empty()) {
         TUnitRec* r = spare_.back();
         spare_.pop_back();
         return r;
     }
-    // A block never grows past its reserved size, so the records never move.
-    if (blocks_.empty() || blocks_.back().size() == kBlock) {
+    // A block never grows past its reserved size, so the records never move. The blocks
+    // double up to kBlock records: most categories hold a handful of units, and a full
+    // block for each would be most of the catalogue's memory.
+    if (blocks_.empty() || blocks_.back().size() == blocks_.back().capacity()) {
+        const std::size_t size = blocks_.empty() ? kFirstBlock : std::min(kBlock, 2 * blocks_.back().capacity());
         blocks_.emplace_back();
-        blocks_.back().reserve(kBlock);
+        blocks_.back().reserve(size);
     }
     return &blocks_.back().emplace_back();
 }
