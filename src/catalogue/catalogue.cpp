@@ -129,7 +129,7 @@ void TCategoryWriter::Unit(std::string_view name, Extended factor, const char* s
 void TCategoryWriter::Abbreviated(std::string_view name, std::string_view abbrev, Extended factor,
                                   const char* symbols, const char* aliases) {
     if (units_) {
-        units_->Add(name, abbrev, factor);
+        units_->AddBuiltin(name, abbrev, factor);
         return;
     }
     if (!symbols && !aliases) return;

@@ -53,7 +53,11 @@ TUnitRec* TUnits::NewRecord() {
     return &blocks_.back().emplace_back();
 }
 
-int32_t TUnits::Add(std::string_view n, std::string_view a, Extended v) {
+int32_t TUnits::Add(std::string_view n, std::string_view a, Extended v) { return Append(n, a, v, false); }
+
+int32_t TUnits::AddBuiltin(std::string_view n, std::string_view a, Extended v) { return Append(n, a, v, true); }
+
+int32_t TUnits::Append(std::string_view n, std::string_view a, Extended v, bool knownUnique) {
     TString50 nm = ToString50(n);
     if (count >= MaxUnits)
         throw ECatalogError("The unit " + Quoted(nm) +
@@ -62,7 +66,7 @@ int32_t TUnits::Add(std::string_view n, std::string_view a, Extended v) {
     if (readonly)
         throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because the group " + Quoted(name) +
                             " cannot be customized");
-    if (GetUnitPos(nm) > 0)
+    if (!knownUnique && GetUnitPos(nm) > 0)
         throw ECatalogError("The unit " + Quoted(nm) + " cannot be added because its name is not unique");
 
     // Room for every append first, so that none can fail after another; doubling keeps

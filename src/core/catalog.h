@@ -75,6 +75,10 @@ public:
     const TUnitRec& Unit(int32_t i) const { return *data_[static_cast<std::size_t>(i - 1)]; }
 
     int32_t Add(std::string_view n, std::string_view a, Extended v);
+    // A built-in unit, added as Add adds one but without looking for its name among the
+    // category's units first: the catalogue's tests keep the built-in names apart, and a
+    // start-up adds a thousand of them.
+    int32_t AddBuiltin(std::string_view n, std::string_view a, Extended v);
     // Removes a custom unit; when fewer than two units remain shown, the hidden ones are
     // shown again.
     void Remove(int32_t i);
@@ -100,6 +104,7 @@ private:
     // A fresh record from the pool; records come in blocks, so a catalogue of hundreds of
     // units costs a few dozen allocations instead of one per unit.
     TUnitRec* NewRecord();
+    int32_t Append(std::string_view n, std::string_view a, Extended v, bool knownUnique);
 
     std::vector<TUnitRec*> data_;                       // positions 1..count
     std::vector<std::vector<TUnitRec>> blocks_;         // owns every record

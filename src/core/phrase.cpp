@@ -205,6 +205,13 @@ std::string ReplaceAll(std::string s, std::string_view from, std::string_view to
     return out;
 }
 
+// s with the ASCII letters upper-cased, in place.
+std::string Upper(std::string s) {
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    return s;
+}
+
 // The plural of a plain lower-case name, made on its last word; empty when there is none to
 // make (names already ending in "s", names with symbols or capitals in them).
 std::string Plural(const std::string& name) {
@@ -603,6 +610,7 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
     for (int32_t c = 1; c <= cats.count; ++c) {
         const TUnits& u = cats.Category(c);
         TCat cat{u.name, {}};
+        cat.units.reserve(static_cast<std::size_t>(u.count));
         for (int32_t i = 1; i <= u.count; ++i) cat.units.push_back(u.Unit(i).name);
         cats_.push_back(std::move(cat));
     }
@@ -628,8 +636,8 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
                                custom && foreign ? TKind::Native : TKind::Name};
             AddSpelled(words_, name, claim);
             if (custom) continue;
-            if (const std::string plural = Plural(name); !plural.empty())
-                AddClaim(words_, AsciiUpper(plural), {claim.cat, claim.unit, TKind::Alias});
+            if (std::string plural = Plural(name); !plural.empty())
+                AddClaim(words_, Upper(std::move(plural)), {claim.cat, claim.unit, TKind::Alias});
         }
     }
     for (const TUnitSpelling& s : spellings) {
@@ -642,8 +650,8 @@ TUnitWords::TUnitWords(const TCategories& cats, const std::vector<TUnitSpelling>
         for (const std::string& sym : s.symbols) AddClaim(symbols_, sym, {c, u, TKind::Symbol});
         for (const std::string& alias : s.aliases) {
             AddSpelled(words_, alias, {c, u, TKind::Alias});
-            if (const std::string plural = Plural(alias); !plural.empty() && alias.find(' ') == std::string::npos)
-                AddClaim(words_, AsciiUpper(plural), {c, u, TKind::Alias});
+            if (std::string plural = Plural(alias); !plural.empty() && alias.find(' ') == std::string::npos)
+                AddClaim(words_, Upper(std::move(plural)), {c, u, TKind::Alias});
         }
         // The language's names read in any case: "meilen" is "Meilen".
         for (const std::string& name : s.names) AddClaim(words_, AsciiUpper(name), {c, u, TKind::Native});
@@ -765,13 +773,14 @@ void TUnitWords::AddSpelled(TMap& map, const std::string& spelling, TClaim claim
 
 int32_t TUnitWords::CatIndex(std::string_view name) const {
     for (std::size_t c = 0; c < cats_.size(); ++c)
-        if (SameName(cats_[c].name, name)) return static_cast<int32_t>(c);
+        if (cats_[c].name.size() == name.size() && SameName(cats_[c].name, name)) return static_cast<int32_t>(c);
     return -1;
 }
 
 int32_t TUnitWords::UnitIndex(int32_t cat, std::string_view name) const {
     const auto& units = cats_[static_cast<std::size_t>(cat)].units;
-    const auto at = std::find_if(units.begin(), units.end(), [&](const std::string& n) { return SameName(n, name); });
+    const auto at = std::find_if(units.begin(), units.end(),
+                                 [&](const std::string& n) { return n.size() == name.size() && SameName(n, name); });
     return at == units.end() ? -1 : static_cast<int32_t>(at - units.begin());
 }
 
