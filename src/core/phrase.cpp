@@ -1298,6 +1298,29 @@ TPhraseResult TUnitWords::Pair(const TSide& fromSide, const TSide* toSide, std::
         settle(from, toCopy);
         settle(toCopy, fromSide);
     }
+    // "KB" is the 1024-byte kilobyte, but beside a decimal multiple ("1 MB in KB") it follows
+    // that one: a megabyte of 10^6 bytes in kilobytes of 1024 is nobody's question.
+    if (toSide) {
+        if (!to || to == toSide) {
+            toCopy = *toSide;
+            to = &toCopy;
+        }
+        auto decimalBytes = [this](const TSide& side) {
+            return std::any_of(side.claims.begin(), side.claims.end(), [this](const TClaim& c) {
+                const std::string& unit = cats_[static_cast<std::size_t>(c.cat)].units[static_cast<std::size_t>(c.unit)];
+                return unit.ends_with(" bytes)") && unit.find("(10^") != std::string::npos;
+            });
+        };
+        auto follow = [&](TSide& kb, std::string_view text, const TSide& other) {
+            if (text != "KB" || !decimalBytes(other)) return;
+            for (TClaim& c : kb.claims)
+                if (SameName(cats_[static_cast<std::size_t>(c.cat)].units[static_cast<std::size_t>(c.unit)], "kilobyte"))
+                    if (const int32_t u = UnitIndex(c.cat, "kilobyte (10^3 bytes)"); u >= 0) c.unit = u;
+        };
+        const TSide fromBefore = from;
+        follow(from, fromText, toCopy);
+        follow(toCopy, toText, fromBefore);
+    }
 
     struct TCandidate {
         int32_t cat, from, to;

@@ -322,6 +322,11 @@ TEST_F(PhraseTest, BitsBytesAndTheirRates) {
         {"1 kb to b", "1000 bit"},
         {"1 Kibit to bit", "1024 bit"},
         {"1 KB to B", "1024 byte"},
+        // beside a decimal multiple, KB is decimal too
+        {"1 MB in KB", "1000 kilobyte (10^3 bytes)"},
+        {"1 GB to KB", "1000000 kilobyte (10^3 bytes)"},
+        {"500 KB to MB", "0.5 megabyte (10^6 bytes)"},
+        {"1 MiB to KB", "1024 kilobyte"},
         {"1 kB to B", "1000 byte"},
         {"1 MiB to KiB", "1024 kilobyte"},
         {"1 TiB to GiB", "1024 gigabyte"},
