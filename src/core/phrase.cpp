@@ -19,6 +19,9 @@ struct TPreference {
     const char* qualifier;
     // Only where both readings take each word as a unit of the same name.
     bool sameUnitsOnly = false;
+    // The units, by name, that make the answer name the other reading ("" for all): a length
+    // in inches or millimetres reads the same as a type size, and says nothing about it.
+    std::string_view noteFor = {};
 };
 constexpr TPreference kPreferences[] = {
     {"Volume", "Volume - Dry", "dry"},
@@ -26,7 +29,7 @@ constexpr TPreference kPreferences[] = {
     {"Time", "Angle", "angular"},
     {"Length", "Angle", "angular"},
     {"Angular Velocity", "Frequency", "frequency"},
-    {"Length", "Typography", "typographic", true},
+    {"Length", "Typography", "typographic", true, "point, pica, twip"},
     {"Mass", "Currency", "sterling"},
 };
 
@@ -1411,6 +1414,18 @@ TPhraseResult TUnitWords::Pair(const TSide& fromSide, const TSide* toSide, std::
             return SameName(cats_[static_cast<std::size_t>(c.cat)].name, used->preferred);
         }))
         used = nullptr;
+    if (used && !used->noteFor.empty() && kept.size() == 1) {
+        bool named = false;
+        for (const int32_t unit : {kept.front().from, kept.front().to})
+            for (std::string_view list = used->noteFor; !list.empty() && unit >= 0;) {
+                const std::size_t comma = list.find(',');
+                std::string_view item = list.substr(0, comma);
+                while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+                if (SameName(unitName(kept.front().cat, unit), item)) named = true;
+                list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+            }
+        if (!named) used = nullptr;
+    }
 
     if (kept.size() > 1) {
         r.status = TPhraseResult::TStatus::Ambiguous;

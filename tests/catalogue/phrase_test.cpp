@@ -612,6 +612,12 @@ TEST_F(PhraseTest, AngularVelocityBeforeFrequencyAndLengthBeforeTypography) {
     EXPECT_EQ(category(pica.alternative), "Typography");
     // Only one reading: nothing to name.
     EXPECT_EQ(Read("12 pt to px").note, "");
+    // Lengths that are no type sizes read the same either way, and say nothing of it.
+    for (const char* plain : {"1 mm to inches", "12 in to cm", "5 cm"}) {
+        EXPECT_EQ(category(plain), "Length") << plain;
+        EXPECT_EQ(Read(plain).note, "") << plain;
+    }
+    EXPECT_NE(Read("1 inch to points").note, "");
 }
 
 TEST_F(PhraseTest, ErrorsNameTheWordAsTyped) {
