@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QProcess>
+#include <QTimer>
 
 #include <malloc.h>
 
@@ -130,9 +131,13 @@ int main(int argc, char** argv) {
 
     TSearchService service(settingsPath, std::move(prepared), std::move(actions), idleSeconds * 1000);
     QObject::connect(&service, &TSearchService::idle, &app, &QCoreApplication::quit);
-    // The session ends: nobody is left to ask.
-    bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"), QStringLiteral("org.freedesktop.DBus.Local"),
-                QStringLiteral("Disconnected"), &app, SLOT(quit()));
+    // The session ends: nobody is left to ask. Watched from the first turn of the event loop
+    // on (connecting waits for the bus's thread): the question that made the bus start the
+    // service is answered first.
+    QTimer::singleShot(0, &app, [bus, &app]() mutable {
+        bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"), QStringLiteral("org.freedesktop.DBus.Local"),
+                    QStringLiteral("Disconnected"), &app, SLOT(quit()));
+    });
     const QString icon = QStringLiteral(QUANTARA_SEARCH_APP_ID);
     TShellSearchProvider shell(service, icon);
     TRunner runner(service, icon);
