@@ -414,10 +414,12 @@ std::string ValuesAsExpressions(std::string text, const std::string& decimal) {
             text.replace(at, f.glyph.size(), std::string(whole ? "+" : "") + std::string(f.fraction));
         }
     const auto digits = [](std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit); };
-    // "5,000", "12,345,678": groups of three after one to three digits.
+    // "5,000", "12,345,678": groups of three after one to three digits, never after a 0
+    // ("0,375" is a decimal comma, not 375).
     const auto grouped = [&digits](std::string_view n) {
         const std::size_t first = n.find(',');
-        if (first == 0 || first > 3 || first == std::string_view::npos || !digits(n.substr(0, first))) return false;
+        if (first == 0 || first > 3 || first == std::string_view::npos || !digits(n.substr(0, first)) || n[0] == '0')
+            return false;
         std::size_t i = first;
         for (; i < n.size(); i += 4)
             if (n[i] != ',' || i + 4 > n.size() || !digits(n.substr(i + 1, 3))) return false;

@@ -431,8 +431,10 @@ TEST_F(PhraseTest, ValuesAsPeopleWriteThem) {
         {"1,000,000 B to MB", "1 megabyte (10^6 bytes)"},
         {"2.5e3 m to km", "2.5 kilometer"},
     });
-    // A comma that groups no thousands stays what it was.
+    // A comma that groups no thousands stays what it was; nor does one after a lone 0.
     EXPECT_NE(Answer("1,5 km to m"), "1500 meter");
+    EXPECT_NE(Answer("0,375 km to m"), "375000 meter");
+    EXPECT_NE(Answer("0,500 as fraction"), "500 fraction");
 }
 
 TEST_F(PhraseTest, NumbersWithoutABaseAreDecimal) {

@@ -359,6 +359,10 @@ TEST_F(CliTest, ConvertsPhrases) {
         {Args({"FF hex to bin"}), "11111111 binary\n", 0},
         {Args({"--format", "fixed", "--decimals", "2", "5 mi to km"}), "8.05 kilometer\n", 0},
         {Args({"--decimal-separator", ",", "1,5 km to m"}), "1500 meter\n", 0},
+        // no separator asked for: a comma the full stop cannot read is a decimal comma
+        {Args({"0,375 km to m"}), "375 meter\n", 0},
+        {Args({"0,375 as fraction"}), "3/8 fraction\n", 0},
+        {Args({"1,500 m to km"}), "1.5 kilometer\n", 0},
         {Args({"1/0 m to km"}), "invalid or incomplete expression\n", 1},
         {Args({"12 pt to px"}), "16 pixel\n", 0},
         {Args({"60 rpm to Hz"}), "1 hertz\n", 0},
