@@ -55,26 +55,28 @@ std::string UmlautsSpelledOut(std::string_view s) {
 
 // The words of a phrase in a language, each list separated by "|": connectors, the word for
 // "per", the words that open a question ("wie viele"), those between the unit asked for and
-// the value ("sind"), the words for one and for a degree.
+// the value ("sind"), the words for one and for a degree, and those that end a search or a
+// command ("umrechnen"). Where one opener begins another, the longer comes first.
 struct TLanguageWords {
     TLanguage language;
     std::string_view code;
     std::string_view (*table)();
     std::string_view connectors;
     const char* per;
-    std::string_view openers, fillers, ones, degrees;
+    std::string_view openers, fillers, ones, degrees, enders;
 };
 
 constexpr TLanguageWords kLanguages[] = {
     {TLanguage::German, "de", GermanNamesTable, "in|nach|zu", "pro",
-     "wie viele|wie viel|wieviele|wieviel|was sind|was ist|rechne|umrechnen", "sind|ist|hat|haben|ergeben|ergibt|gleich",
-     "ein|eine|einem|einer|einen", "Grad"},
+     "wie viel ist|wie viel sind|wieviel ist|wieviel sind|wie viele|wie viel|wieviele|wieviel|was sind|was ist|rechne|umrechnen",
+     "sind|ist|hat|haben|ergeben|ergibt|gleich", "ein|eine|einem|einer|einen", "Grad",
+     "umrechnen|umwandeln|konvertieren|Umrechnung|Umrechner|bitte"},
     {TLanguage::French, "fr", FrenchNamesTable, "en", "par",
      "combien de|combien|convertir|que font|que fait", "dans|font|fait|y|a-t-il|il|a|égale|égalent|vaut|valent",
-     "un|une", "degré|degrés|degre|degres"},
+     "un|une", "degré|degrés|degre|degres", "convertir|conversion|convertisseur|svp|s'il vous plaît|stp"},
     {TLanguage::Spanish, "es", SpanishNamesTable, "a|en", "por",
      "cuánto es|cuanto es|cuántos|cuantos|cuántas|cuantas|cuánto|cuanto|convertir|pasar", "hay|son|es|tiene|equivale|equivalen",
-     "un|una|uno", "grado|grados"},
+     "un|una|uno", "grado|grados", "convertir|conversión|conversion|convertidor|por favor"},
 };
 
 // The words of each language that reach the other reading of a unit, as "dry" and "arc" do in
@@ -207,6 +209,7 @@ TCatalogueNames::TCatalogueNames(TLanguage language) {
         if (q.language == language) phrase_.qualifiers.push_back({q.word, q.category, q.after, q.form});
     phrase_.openers = Listed(words->openers);
     phrase_.fillers = Listed(words->fillers);
+    phrase_.enders = Listed(words->enders);
     phrase_.ones = Listed(words->ones);
     phrase_.degrees = Listed(words->degrees);
 }

@@ -1792,13 +1792,44 @@ TPhraseResult TUnitWords::Resolve(std::string_view phrase, const std::string& de
         words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(o.size()));
         return true;
     };
-    if (!std::any_of(std::begin(kOpeners), std::end(kOpeners), opens))
-        std::any_of(language_.openers.begin(), language_.openers.end(), opens);
+    if (!std::any_of(std::begin(kOpeners), std::end(kOpeners), opens)) {
+        const bool reckon = !words.empty() && SameName(words.front(), "rechne");
+        if (std::any_of(language_.openers.begin(), language_.openers.end(), opens) && reckon && words.size() > 1 &&
+            SameName(words.back(), "um"))
+            words.pop_back(); // "rechne 5 Meilen in km um": the verb's other half, no micrometre
+    }
+    // The language's words that end a search or a command: "5 Meilen in km umrechnen".
+    auto ends = [&words](std::string_view ender) {
+        const std::vector<std::string_view> e = SplitBlanks(ender);
+        if (words.size() <= e.size() ||
+            !std::equal(e.begin(), e.end(), words.end() - static_cast<std::ptrdiff_t>(e.size()),
+                        [](std::string_view a, std::string_view b) { return SameName(a, b); }))
+            return false;
+        words.erase(words.end() - static_cast<std::ptrdiff_t>(e.size()), words.end());
+        return true;
+    };
+    while (std::any_of(language_.enders.begin(), language_.enders.end(), ends)) {
+    }
     // "5 kg is how many pounds", "5 kg equals how many lbs": the question stands for the connector.
-    for (std::size_t i = 2; i + 2 < words.size(); ++i)
-        if ((SameName(words[i], "how") && (SameName(words[i + 1], "many") || SameName(words[i + 1], "much")))) {
-            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i), words.begin() + static_cast<std::ptrdiff_t>(i + 2));
-            if (SameAny(words[i - 1], kFillers)) words[i - 1] = "to";
+    // The same in the language in use: "5 kg sind wie viele Pfund", "5 kg son cuántas libras".
+    auto question = [&](std::size_t i) -> std::size_t {
+        if (i + 2 < words.size() && SameName(words[i], "how") &&
+            (SameName(words[i + 1], "many") || SameName(words[i + 1], "much")))
+            return 2;
+        for (const std::string& o : language_.openers) {
+            const std::vector<std::string_view> q = SplitBlanks(o);
+            // One word alone only after a filler: "son cuántas", not a "convertir" in the middle.
+            if ((q.size() > 1 || SameAny(words[i - 1], language_.fillers)) && i + q.size() < words.size() &&
+                std::equal(q.begin(), q.end(), words.begin() + static_cast<std::ptrdiff_t>(i),
+                           [](std::string_view a, std::string_view b) { return SameName(a, b); }))
+                return q.size();
+        }
+        return 0;
+    };
+    for (std::size_t i = 2; i + 1 < words.size(); ++i)
+        if (const std::size_t n = question(i); n > 0) {
+            words.erase(words.begin() + static_cast<std::ptrdiff_t>(i), words.begin() + static_cast<std::ptrdiff_t>(i + n));
+            if (SameAny(words[i - 1], kFillers) || SameAny(words[i - 1], language_.fillers)) words[i - 1] = "to";
             else if (!IsConnector(words[i - 1])) words.insert(words.begin() + static_cast<std::ptrdiff_t>(i), "to");
             break;
         }

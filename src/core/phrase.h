@@ -57,6 +57,7 @@ struct TPhraseLanguage {
     std::vector<TQualifier> qualifiers;
     std::vector<std::string> openers; // words that open a question or a command: "wie viele", "combien de"
     std::vector<std::string> fillers; // between the unit asked for and the value: "sind", "hay"
+    std::vector<std::string> enders;  // words that end a search or a command: "umrechnen", "conversión"
     std::vector<std::string> ones;    // the words for one, as in "hat ein Meter": "ein", "un", "una"
     std::vector<std::string> degrees; // the words for a degree: "Grad", "degrés", "grados"
 };

@@ -448,6 +448,12 @@ TEST_F(TypedPhraseTest, OtherLanguages) {
         {TLanguage::German, "1 PS in kW", "0.73549875 kilowatt"},
         {TLanguage::German, "10 Fuss in Meter", "3.048 meter"},
         {TLanguage::German, "5 mi to km", "8.04672 kilometer"},
+        // asked in the middle, or with the verb at the end, or split round the phrase
+        {TLanguage::German, "wie viel ist 5 kg in Pfund", "11.02311311 pound"},
+        {TLanguage::German, "5 kg sind wie viele Pfund", "11.02311311 pound"},
+        {TLanguage::German, "5 Meilen in km umrechnen", "8.04672 kilometer"},
+        {TLanguage::German, "rechne 5 Meilen in km um", "8.04672 kilometer"},
+        {TLanguage::German, "3 um to nm", "3000 nanometer"},
         {TLanguage::French, "5 miles en kilomètres", "8.04672 kilometer"},
         {TLanguage::French, "100 degrés Fahrenheit en Celsius", "37.77777778 Celsius"},
         {TLanguage::French, "combien de cm dans 5 pouces", "12.7 centimeter"},
@@ -456,6 +462,8 @@ TEST_F(TypedPhraseTest, OtherLanguages) {
         {TLanguage::French, "1 mètre carré en pieds carrés", "10.76391042 foot²"},
         {TLanguage::French, "1 noeud en km/h", "1.852 kilometer/hour"},
         {TLanguage::French, "1 cheval-vapeur en kW", "0.73549875 kilowatt"},
+        {TLanguage::French, "5 kg font combien de livres", "11.02311311 pound"},
+        {TLanguage::French, "5 miles en km conversion", "8.04672 kilometer"},
         {TLanguage::Spanish, "5 millas a kilómetros", "8.04672 kilometer"},
         {TLanguage::Spanish, "100 grados Fahrenheit a Celsius", "37.77777778 Celsius"},
         {TLanguage::Spanish, "¿cuántos cm hay en 5 pulgadas?", "12.7 centimeter"},
@@ -464,6 +472,8 @@ TEST_F(TypedPhraseTest, OtherLanguages) {
         {TLanguage::Spanish, "2 dias a horas", "48 hour"},
         {TLanguage::Spanish, "1 caballo de fuerza a kW", "0.7456998716 kilowatt"},
         {TLanguage::Spanish, "1 año luz a km", "9.460528405E012 kilometer"},
+        {TLanguage::Spanish, "5 kg son cuántas libras", "11.02311311 pound"},
+        {TLanguage::Spanish, "5 millas a km por favor", "8.04672 kilometer"},
     };
     for (const auto& r : rows) {
         const TUnitWords words(*Categories, WordSpellings(r.language), PhraseLanguage(r.language));
