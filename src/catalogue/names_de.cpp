@@ -995,7 +995,7 @@ JPY — Japanese yen | JPY — Japanischer Yen | JPY — Japanischer Yen |
 BGN — Bulgarian lev | BGN — Bulgarischer Lew | BGN — Bulgarischer Lew |
 CZK — Czech koruna | CZK — Tschechische Krone | CZK — Tschechische Krone |
 DKK — Danish krone | DKK — Dänische Krone | DKK — Dänische Krone |
-GBP — pound sterling | GBP — Pfund Sterling | GBP — Pfund Sterling |
+GBP — pound sterling | GBP — Pfund Sterling | GBP — Pfund Sterling | Pfund, Pfunde, britisches Pfund, britische Pfund
 HUF — Hungarian forint | HUF — Ungarischer Forint | HUF — Ungarischer Forint |
 PLN — Polish zloty | PLN — Polnischer Złoty | PLN — Polnischer Złoty |
 RON — Romanian leu | RON — Rumänischer Leu | RON — Rumänischer Leu |

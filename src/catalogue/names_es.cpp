@@ -995,7 +995,7 @@ JPY — Japanese yen | JPY — yen japonés | JPY — yen japonés |
 BGN — Bulgarian lev | BGN — lev búlgaro | BGN — lev búlgaro |
 CZK — Czech koruna | CZK — corona checa | CZK — corona checa |
 DKK — Danish krone | DKK — corona danesa | DKK — corona danesa |
-GBP — pound sterling | GBP — libra esterlina | GBP — libra esterlina |
+GBP — pound sterling | GBP — libra esterlina | GBP — libra esterlina | libra, libras, libra esterlina, libras esterlinas, libra británica, libras británicas
 HUF — Hungarian forint | HUF — forinto húngaro | HUF — forinto húngaro |
 PLN — Polish zloty | PLN — esloti polaco | PLN — esloti polaco |
 RON — Romanian leu | RON — leu rumano | RON — leu rumano |

@@ -995,7 +995,7 @@ JPY — Japanese yen | JPY — yen japonais | JPY — yen japonais |
 BGN — Bulgarian lev | BGN — lev bulgare | BGN — lev bulgare |
 CZK — Czech koruna | CZK — couronne tchèque | CZK — couronne tchèque |
 DKK — Danish krone | DKK — couronne danoise | DKK — couronne danoise |
-GBP — pound sterling | GBP — livre sterling | GBP — livre sterling |
+GBP — pound sterling | GBP — livre sterling | GBP — livre sterling | livre, livres, livre sterling, livres sterling, livre britannique, livres britanniques
 HUF — Hungarian forint | HUF — forint hongrois | HUF — forint hongrois |
 PLN — Polish zloty | PLN — zloty polonais | PLN — zloty polonais |
 RON — Romanian leu | RON — leu roumain | RON — leu roumain |

@@ -3,6 +3,8 @@
 // that leaves the category out.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <string>
 
+#include "catalogue_names.h"
 #include "catalog.h"
 #include "currency.h"
 #include "dump.h"
@@ -194,6 +197,17 @@ TEST_F(CurrencyTest, WordsNameCurrenciesByCodeSymbolAndName) {
     EXPECT_EQ(mass.alternative, "100 sterling pounds");
     EXPECT_EQ(words.Resolve(mass.alternative, ".").choice.cat, CurrencyCat);
     EXPECT_EQ(words.Resolve("£2.5 in USD", ".").value, "2.5");
+    // The same in the other languages: their pound beside money is sterling, alone the mass.
+    for (const auto& [language, phrase, alone] :
+         {std::tuple{TLanguage::German, "100 Euro in Pfund", "100 Pfund"},
+          std::tuple{TLanguage::French, "100 euros en livres", "100 livres"},
+          std::tuple{TLanguage::Spanish, "100 euros a libras", "100 libras"}}) {
+        const TUnitWords local(*Categories, WordSpellings(language), PhraseLanguage(language));
+        const TPhraseResult money = local.Resolve(phrase, ".");
+        ASSERT_EQ(money.status, TPhraseResult::TStatus::Resolved) << phrase << ": " << money.message;
+        EXPECT_EQ(money.choice.to, Unit("GBP")) << phrase;
+        EXPECT_EQ(Categories->Category(local.Resolve(alone, ".").choice.cat).name, "Mass") << alone;
+    }
     // "¥" is the yen's sign and the yuan's: the reader asks which.
     const TPhraseResult yen = words.Resolve("100 ¥ to EUR", ".");
     EXPECT_EQ(yen.status, TPhraseResult::TStatus::Ambiguous);
