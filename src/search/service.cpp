@@ -1,8 +1,13 @@
 #include "service.h"
 
+#include <QCoreApplication>
 #include <QDBusMetaType>
+#include <QDate>
 #include <QFileInfo>
+#include <QLocale>
 
+#include "catalogue_names.h"
+#include "currency.h"
 #include "numbers.h"
 #include "rates.h"
 #include "qsettingsstore.h"
@@ -82,8 +87,23 @@ const TSearchAnswer* TSearchService::Find(const QString& id) const {
     return prepared_.answers ? prepared_.answers->Find(id.toStdString()) : nullptr;
 }
 
+// The rates' date and source as the window shows them, in the language in use: "Rates of
+// 11 Dec 2026, European Central Bank", "Kurse vom 11. Dez. 2026, Europäische Zentralbank".
+QString RatesShown() {
+    const std::optional<TExchangeRates>& rates = AppliedRates();
+    if (!rates) return {};
+    static constexpr const char* kLocales[] = {"en", "de", "fr", "es"};
+    const QLocale locale(QString::fromLatin1(kLocales[static_cast<std::size_t>(ShownLanguage())]));
+    const QDate day(static_cast<int>(rates->date.year()), static_cast<int>(static_cast<unsigned>(rates->date.month())),
+                    static_cast<int>(static_cast<unsigned>(rates->date.day())));
+    const QString format = QCoreApplication::translate("Messages", "d MMM yyyy", "the day of exchange rates");
+    return QCoreApplication::translate("Messages", "Rates of %1, %2")
+        .arg(locale.toString(day, format), QCoreApplication::translate("Messages", "European Central Bank"));
+}
+
 QString TSearchService::Description(const TSearchAnswer& a) {
-    const QString rates = a.rates.empty() ? QString() : QStringLiteral(" (") + Q(a.rates) + QLatin1Char(')');
+    const QString shown = a.rates.empty() ? QString() : RatesShown();
+    const QString rates = shown.isEmpty() ? QString() : QStringLiteral(" (") + shown + QLatin1Char(')');
     if (a.fromName.empty()) return tr("%1: %2").arg(Q(a.categoryName), Q(a.toName)) + rates;
     return tr("%1: %2 to %3").arg(Q(a.categoryName), Q(a.fromName), Q(a.toName)) + rates;
 }

@@ -25,6 +25,14 @@ class TSearchServiceTest : public QObject {
     Q_OBJECT
 
 private:
+    // Rates of 11 Dec 2026 kept in the settings folder, as the window keeps them.
+    void KeepRates() {
+        QFile rates(QFileInfo(SettingsPath()).absolutePath() + QStringLiteral("/exchangerates.xml"));
+        QVERIFY(rates.open(QIODevice::WriteOnly));
+        rates.write("<gesmes:Envelope><Cube><Cube time='2026-12-11'><Cube currency='USD' rate='1.0921'/>"
+                    "<Cube currency='GBP' rate='0.86053'/></Cube></Cube></gesmes:Envelope>");
+    }
+
     QDBusInterface Shell() {
         return QDBusInterface(QStringLiteral(SEARCH_BUS_NAME), QStringLiteral(SEARCH_SHELL_PATH),
                               QStringLiteral("org.gnome.Shell.SearchProvider2"));
@@ -198,6 +206,13 @@ private slots:
         const QDBusReply<TRunnerActions> actions = runner.call(QStringLiteral("Actions"));
         QVERIFY(actions.isValid());
         QCOMPARE(actions.value().value(0).text, Typed("Kopieren"));
+        // The rates' day and source too.
+        KeepRates();
+        const TRunnerMatches money = RunnerAsk(Typed("10 USD in EUR"));
+        QCOMPARE(money.size(), 1);
+        QVERIFY2(money[0].properties.value(QStringLiteral("subtext")).toString().endsWith(
+                     Typed("(Kurse vom 11. Dez. 2026, Europ\u00e4ische Zentralbank)")),
+                 qPrintable(money[0].properties.value(QStringLiteral("subtext")).toString()));
     }
 
     // The shells ask at every key: a hundred questions in a row each get their own answer.
@@ -217,16 +232,12 @@ private slots:
     // rates there is no answer.
     void currencyAtTheKeptRates() {
         QCOMPARE(RunnerAsk(Typed("10 USD to EUR")).size(), 0);
-        const QString folder = QFileInfo(SettingsPath()).absolutePath();
-        QFile rates(folder + QStringLiteral("/exchangerates.xml"));
-        QVERIFY(rates.open(QIODevice::WriteOnly));
-        rates.write("<gesmes:Envelope><Cube><Cube time='2026-12-11'><Cube currency='USD' rate='1.0921'/>"
-                    "<Cube currency='GBP' rate='0.86053'/></Cube></Cube></gesmes:Envelope>");
-        rates.close();
+        KeepRates();
         const TRunnerMatches matches = RunnerAsk(Typed("10 USD to EUR"));
         QCOMPARE(matches.size(), 1);
         QCOMPARE(matches[0].text, Typed("10 USD \u2014 US dollar = 9.16 EUR \u2014 euro"));
-        QVERIFY2(matches[0].properties.value(QStringLiteral("subtext")).toString().contains(QStringLiteral("11 Dec 2026")),
+        QVERIFY2(matches[0].properties.value(QStringLiteral("subtext")).toString().endsWith(
+                     QStringLiteral("(Rates of 11 Dec 2026, European Central Bank)")),
                  qPrintable(matches[0].properties.value(QStringLiteral("subtext")).toString()));
     }
 
