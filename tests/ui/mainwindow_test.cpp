@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QCollator>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -68,6 +69,7 @@ private slots:
     void exitEndsTheProgramWhileHidden_data();
     void exitEndsTheProgramWhileHidden();
     void toolbarOverflowButtonInSight();
+    void plainNamesSortAsTheCollator();
 };
 
 void TestMainWindow::startsOnTheFirstSortedTab() {
@@ -861,4 +863,36 @@ void TestMainWindow::toolbarOverflowButtonInSight() {
 }
 
 QUANTARA_UI_TEST_MAIN(TestMainWindow)
+// Names of plain letters, digits, blanks and hyphens are ordered without the collator, the
+// same as it orders them; every other name is left to it.
+void TestMainWindow::plainNamesSortAsTheCollator() {
+    TWindowFixture f;
+    QStringList names;
+    for (int32_t c = 1; c <= Categories->count; ++c) {
+        const TUnits& cat = Categories->Category(c);
+        names.append(QString::fromStdString(cat.name));
+        for (int32_t u = 1; u <= cat.count; ++u) names.append(QString::fromStdString(cat.Unit(u).name));
+    }
+    names << QStringLiteral("Volume - Dry") << QStringLiteral("volume") << QStringLiteral("A-B") << QStringLiteral("A B")
+          << QStringLiteral("a1") << QStringLiteral("A10") << QStringLiteral("a9") << QStringLiteral("");
+    for (const char* locale : {"en_US", "de_DE", "fr_FR", "es_ES"}) {
+        QCollator collator{QLocale(QString::fromLatin1(locale))};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        int plain = 0;
+        for (const QString& a : names)
+            for (const QString& b : names) {
+                const std::optional<int> fast = PlainCollated(a, b);
+                if (!fast) continue;
+                ++plain;
+                const int slow = collator.compare(a, b);
+                QVERIFY2((*fast > 0) == (slow > 0) && (*fast < 0) == (slow < 0),
+                         qPrintable(QStringLiteral("%1 | %2 in %3").arg(a, b, QString::fromLatin1(locale))));
+            }
+        QVERIFY(plain > names.size() * names.size() / 2);
+    }
+    QVERIFY(!PlainCollated(QStringLiteral("foot\u00b2"), QStringLiteral("foot")));
+    QVERIFY(!PlainCollated(QStringLiteral("meter/second"), QStringLiteral("meter")));
+}
+
 #include "mainwindow_test.moc"
+

@@ -361,17 +361,51 @@ int Tfrm_Main::SelectedTab() const { return cat_Select->CurrentIndex(); }
 void Tfrm_Main::SelectTab(int i) { cat_Select->SetCurrentIndex(i); }
 
 int Tfrm_Main::CompareText(const std::string& a, const std::string& b) const {
+    // Categories sort and match by the names they show.
+    return Collated(CategoryCaption(a), CategoryCaption(b));
+}
+
+int Tfrm_Main::CompareNames(const std::string& a, const std::string& b) const { return Collated(Q(a), Q(b)); }
+
+int Tfrm_Main::Collated(const QString& a, const QString& b) const {
+    // The languages whose collators are known to order plain names by their codes; others
+    // (Czech "ch", Danish "aa", Swedish "ä" after "z"...) are always asked.
+    if (!m_plainCollation) {
+        const QLocale::Language l = QLocale::system().language();
+        m_plainCollation = l == QLocale::C || l == QLocale::English || l == QLocale::German || l == QLocale::French ||
+                           l == QLocale::Spanish;
+    }
+    if (*m_plainCollation)
+        if (const std::optional<int> plain = PlainCollated(a, b)) return *plain;
     if (!m_collator) {
         m_collator = std::make_unique<QCollator>(QLocale::system());
         m_collator->setCaseSensitivity(Qt::CaseInsensitive);
     }
-    // Categories sort and match by the names they show.
-    return m_collator->compare(CategoryCaption(a), CategoryCaption(b));
+    return m_collator->compare(a, b);
 }
 
-int Tfrm_Main::CompareNames(const std::string& a, const std::string& b) const {
-    if (!m_collator) CompareText(a, b);
-    return m_collator->compare(Q(a), Q(b));
+std::optional<int> PlainCollated(const QString& a, const QString& b) {
+    // Letters, digits, blanks and hyphens sort the same by their codes, letters taken without
+    // their case, as the collators of English, German, French and Spanish order them: blank,
+    // hyphen, digits, letters. Names of only these (every built-in English name but a few)
+    // are compared without the collator, so its library is not even loaded where no other
+    // name needs it.
+    const auto plain = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' || u == '-';
+    };
+    const auto lower = [](char16_t u) { return u >= 'A' && u <= 'Z' ? static_cast<char16_t>(u + ('a' - 'A')) : u; };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!plain(a[i]) || !plain(b[i])) return std::nullopt;
+        const char16_t x = lower(a[i].unicode()), y = lower(b[i].unicode());
+        if (x != y) return x < y ? -1 : 1;
+    }
+    for (qsizetype i = n; i < a.size(); ++i)
+        if (!plain(a[i])) return std::nullopt;
+    for (qsizetype i = n; i < b.size(); ++i)
+        if (!plain(b[i])) return std::nullopt;
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 // Measured in the button's own face, with the room its style needs for margins and arrow,

@@ -88,6 +88,8 @@ public:
     void SelectTab(int i) override;
     int CompareText(const std::string& a, const std::string& b) const override;
     int CompareNames(const std::string& a, const std::string& b) const override;
+    // a against b as the system's collator orders them, case aside.
+    int Collated(const QString& a, const QString& b) const;
     void FixCatSelectWidth() override;
     void FixPanelHeight() override;
     void ApplyConfig() override;
@@ -280,8 +282,14 @@ private:
     bool m_frameKnown = false;
     bool m_settingsDone = false; // saved, or the user chose to quit without saving
     mutable std::unique_ptr<QCollator> m_collator;
+    mutable std::optional<bool> m_plainCollation; // whether plain names may skip the collator
     class QSystemTrayIcon* m_tray = nullptr;
     bool m_trayAsked = false; // the tray icon is on its way, after the first paint
     class TQuickConvert* m_quick = nullptr;
     std::unique_ptr<class TUnitWords> m_quickWords; // read afresh at each opening of the popup
 };
+
+// a against b, case aside, where both are made of ASCII letters, digits, blanks and hyphens
+// only, which the collators of English, German, French and Spanish order by their codes;
+// nothing for any other text.
+std::optional<int> PlainCollated(const QString& a, const QString& b);
