@@ -3,8 +3,6 @@
 // that leaves the category out.
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,9 +10,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 
-#include "catalogue_names.h"
 #include "catalog.h"
+#include "catalogue_names.h"
 #include "currency.h"
 #include "dump.h"
 #include "numbers.h"

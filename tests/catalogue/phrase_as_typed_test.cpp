@@ -12,6 +12,7 @@
 #include "catalogue_names.h"
 #include "numbers.h"
 #include "phrase.h"
+#include "phrase_answer.h"
 #include "session.h"
 #include "symbols.h"
 
@@ -32,19 +33,8 @@ protected:
     }
     void TearDown() override { NumberSeparators = TNumberSeparators{}; }
 
-    // The answer as the window gives it ("8.04672 kilometer", the catalogue's name of the
-    // target), or the status and the message of a phrase not read.
     static std::string Answer(const TUnitWords& words, const std::string& phrase, const std::string& decimal = ".") {
-        const TPhraseResult r = words.Resolve(phrase, decimal);
-        if (r.status != TStatus::Resolved) {
-            std::string text = "(";
-            text += std::to_string(static_cast<int>(r.status));
-            text += ") ";
-            return text + r.message;
-        }
-        std::string answer;
-        PhraseAnswer(*Categories, r, {r.pressureIn, r.pressureOut}, answer);
-        return answer;
+        return AnswerText(words.Resolve(phrase, decimal));
     }
 
     void ExpectAnswers(std::initializer_list<TAnswerCase> cases) {

@@ -9,6 +9,7 @@
 #include "catalog.h"
 #include "numbers.h"
 #include "phrase.h"
+#include "phrase_answer.h"
 #include "session.h"
 #include "symbols.h"
 
@@ -41,20 +42,7 @@ protected:
         return text;
     }
 
-    // What the window, the popup and the command line answer: "8.04672 kilometer", or the
-    // status and message when the phrase is not read.
-    std::string Answer(const std::string& phrase) {
-        const TPhraseResult r = Read(phrase);
-        if (r.status != TStatus::Resolved) {
-            std::string text = "(";
-            text += std::to_string(static_cast<int>(r.status));
-            text += ") ";
-            return text + r.message;
-        }
-        std::string answer;
-        PhraseAnswer(*Categories, r, {r.pressureIn, r.pressureOut}, answer);
-        return answer;
-    }
+    std::string Answer(const std::string& phrase) { return AnswerText(Read(phrase)); }
 
     struct TAnswerCase {
         const char* phrase;
