@@ -1305,8 +1305,8 @@ TPhraseResult TUnitWords::Pair(const TSide& fromSide, const TSide* toSide, std::
     }
     // "KB" is the 1024-byte kilobyte, but beside a decimal multiple ("1 MB in KB") it follows
     // that one: a megabyte of 10^6 bytes in kilobytes of 1024 is nobody's question.
-    if (toSide) {
-        if (!to || to == toSide) {
+    if (toSide && (fromText == "KB" || toText == "KB")) {
+        if (to == toSide) {
             toCopy = *toSide;
             to = &toCopy;
         }
@@ -1316,15 +1316,12 @@ TPhraseResult TUnitWords::Pair(const TSide& fromSide, const TSide* toSide, std::
                 return unit.ends_with(" bytes)") && unit.find("(10^") != std::string::npos;
             });
         };
-        auto follow = [&](TSide& kb, std::string_view text, const TSide& other) {
-            if (text != "KB" || !decimalBytes(other)) return;
+        // Only one side can be "KB" beside a decimal multiple: the other is then no "KB".
+        TSide& kb = fromText == "KB" ? from : toCopy;
+        if (decimalBytes(fromText == "KB" ? toCopy : from))
             for (TClaim& c : kb.claims)
                 if (SameName(cats_[static_cast<std::size_t>(c.cat)].units[static_cast<std::size_t>(c.unit)], "kilobyte"))
                     if (const int32_t u = UnitIndex(c.cat, "kilobyte (10^3 bytes)"); u >= 0) c.unit = u;
-        };
-        const TSide fromBefore = from;
-        follow(from, fromText, toCopy);
-        follow(toCopy, toText, fromBefore);
     }
 
     struct TCandidate {
